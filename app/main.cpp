@@ -1,0 +1,22 @@
+// The desktop program.
+#include <QApplication>
+#include <QLocale>
+
+#include "core/number_text.h"
+#include "ui/anwendung.h"
+#include "ui/plattform.h"
+#include "ui/prompter.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Reihenwerk"));
+  QApplication::setApplicationVersion(QStringLiteral("1.4.1.0"));
+  QApplication::setQuitOnLastWindowClosed(false);  // the main window's close ends the program
+  rw::core::SetNumberLocale(rw::core::FromSystem());
+
+  rw::ui::QtPrompter prompter;
+  rw::ui::Plattform plattform;
+  rw::ui::Anwendung anwendung(prompter, plattform);
+  anwendung.Starten();
+  return QApplication::exec();
+}

@@ -1,0 +1,17 @@
+// rwk: the program's work on the command line, without a window.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  CLI::App app{"rwk - Reihenwerk auf der Kommandozeile: Systeme, Tippreihen und Garantien ohne Fenster.", "rwk"};
+  app.set_version_flag("--version", std::string("rwk (Reihenwerk) ") + RW_VERSION, "Zeigt die Version und endet.");
+  app.set_help_flag("-h,--help", "Zeigt diese Hilfe und endet.");
+  app.require_subcommand(0);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (argc == 1) std::cout << app.help();
+  return 0;
+}

@@ -1,0 +1,102 @@
+#include "ui/fenster_basis.h"
+
+#include <QLabel>
+#include <QSizePolicy>
+#include <exception>
+
+#include "ui/optionen.h"
+#include "ui/plattform.h"
+#include "ui/prompter.h"
+
+namespace rw::ui {
+
+FensterBasis::FensterBasis(Kontext& k, const QString& name, int hilfeKontext, QWidget* parent)
+    : QMainWindow(parent), k_(k), hilfeKontext_(hilfeKontext), positionsName_(name) {
+  setObjectName(name);
+  setWindowTitle(Programmtitel());
+  leiste_ = addToolBar(QStringLiteral("Werkzeuge"));
+  leiste_->setObjectName(QStringLiteral("Werkzeugleiste"));
+  leiste_->setMovable(false);
+  leiste_->setFloatable(false);
+  leiste_->setIconSize(QSize(24, 24));
+  leiste_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  leiste_->toggleViewAction()->setVisible(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void FensterBasis::Aktion(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    k_.prompter.Fehler(QString::fromUtf8(e.what()));
+  }
+}
+
+void FensterBasis::PinClick() {
+  Aktion([this] { k_.optionen.SavePosition(positionsName_, x(), y()); });
+}
+
+void FensterBasis::HilfeClick() { k_.fenster.HilfeZeigen(hilfeKontext_); }
+
+void FensterBasis::PositionWiederherstellen(int vorgabeLeft, int vorgabeTop) {
+  move(k_.optionen.LadePosition(positionsName_, vorgabeLeft, vorgabeTop));
+}
+
+QToolButton* FensterBasis::NeuerKnopf(const QString& objektName, std::function<void()> f) {
+  auto* b = new QToolButton(leiste_);
+  b->setObjectName(objektName);
+  b->setAutoRaise(true);
+  connect(b, &QToolButton::clicked, this, [this, f = std::move(f)] { Aktion(f); });
+  leiste_->addWidget(b);
+  return b;
+}
+
+QToolButton* FensterBasis::Knopf(const QString& objektName, const QString& text, std::function<void()> f) {
+  QToolButton* b = NeuerKnopf(objektName, std::move(f));
+  b->setText(text);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+QToolButton* FensterBasis::Knopf(const QString& objektName, Symbol s, const QString& hinweis,
+                                 std::function<void()> f) {
+  QToolButton* b = NeuerKnopf(objektName, std::move(f));
+  b->setIcon(SymbolIcon(s));
+  b->setToolTip(hinweis);
+  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return b;
+}
+
+QToolButton* FensterBasis::FensterKnopf(const QString& objektName, const QString& text, FensterId ziel) {
+  return Knopf(objektName, text, [this, ziel] { k_.fenster.Zeigen(ziel); });
+}
+
+QToolButton* FensterBasis::FensterKnopf(const QString& objektName, Symbol s, const QString& hinweis,
+                                        FensterId ziel) {
+  return Knopf(objektName, s, hinweis, [this, ziel] { k_.fenster.Zeigen(ziel); });
+}
+
+void FensterBasis::Rechtsbuendig() {
+  auto* abstand = new QWidget(leiste_);
+  abstand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  leiste_->addWidget(abstand);
+}
+
+void FensterBasis::PinUndHilfe(const QString& pinName, const QString& hilfeName) {
+  Knopf(pinName, Symbol::Pin, QStringLiteral("Fensterposition merken"), [this] { PinClick(); });
+  Knopf(hilfeName, Symbol::Hilfe, QStringLiteral("Hilfe"), [this] { HilfeClick(); });
+}
+
+void FensterBasis::Banner(const QString& objektName) {
+  auto* b = Knopf(objektName, QStringLiteral("reihenwerk.de"), [this] {
+    if (!k_.plattform.InternetErreichbar() ||
+        !k_.plattform.AdresseOeffnen(QStringLiteral("https://www.reihenwerk.de/")))
+      k_.prompter.Info(QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
+  });
+  b->setToolTip(QStringLiteral("Reihenwerk im Internet"));
+  QFont f = b->font();
+  f.setItalic(true);
+  b->setFont(f);
+}
+
+}  // namespace rw::ui

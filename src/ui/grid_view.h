@@ -1,0 +1,51 @@
+#pragma once
+// The view of a row grid: fixed row heights and column widths from the grid, the headings of
+// row 0 and column 0 drawn as fixed cells, and each data cell drawn by the window's rules.
+
+#include <QTableView>
+#include <functional>
+
+#include "core/lookup_tables.h"
+#include "core/string_grid.h"
+
+namespace rw::ui {
+
+class GridModel;
+
+// How one data cell is drawn. Text sits 2 pixels below the cell's top; left-aligned text 2
+// pixels from the left edge, right-aligned text 3 pixels from the right edge.
+struct ZellStil {
+  enum class Ausrichtung { Links, Mitte, Rechts };
+  core::Farbe hintergrund = 0xFFFFFF;  // $00BBGGRR
+  core::Farbe schrift = 0x000000;
+  bool fett = false;
+  Ausrichtung ausrichtung = Ausrichtung::Links;
+};
+
+// The window's drawing rules: (column, row) in grid coordinates, row >= 1, column >= 1.
+using ZellMaler = std::function<ZellStil(int col, int row)>;
+
+class GridView final : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit GridView(core::StringGrid& grid, QWidget* parent = nullptr);
+
+  GridModel* Modell() const { return model_; }
+  void SetZellMaler(ZellMaler m);
+  const ZellMaler& Maler() const { return maler_; }
+  // Width of all columns plus frame and scroll bar, for windows that size the grid to fit.
+  int GesamtBreite() const;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void FormUebernehmen();
+
+  core::StringGrid& grid_;
+  GridModel* model_;
+  ZellMaler maler_;
+};
+
+}  // namespace rw::ui

@@ -1,0 +1,28 @@
+#include "ui/skript_prompter.h"
+
+namespace rw::ui {
+
+QStringList SkriptPrompter::Texte() const {
+  QStringList t;
+  for (const Eintrag& e : protokoll_) t << e.text;
+  return t;
+}
+
+bool SkriptPrompter::Frage(const QString& text) {
+  protokoll_.append({Art::Frage, text});
+  return fragen_.isEmpty() ? false : fragen_.takeFirst();
+}
+
+DateiWahl SkriptPrompter::NaechsteDatei() { return dateien_.isEmpty() ? DateiWahl{} : dateien_.takeFirst(); }
+
+DateiWahl SkriptPrompter::Oeffnen(const DateiDialog& dialog) {
+  protokoll_.append({Art::Oeffnen, dialog.titel});
+  return NaechsteDatei();
+}
+
+DateiWahl SkriptPrompter::Speichern(const DateiDialog& dialog) {
+  protokoll_.append({Art::Speichern, dialog.titel});
+  return NaechsteDatei();
+}
+
+}  // namespace rw::ui

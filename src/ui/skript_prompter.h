@@ -1,0 +1,42 @@
+#pragma once
+// A Prompter for window tests: answers come from a script, every text shown is recorded.
+
+#include <QList>
+#include <QStringList>
+
+#include "ui/prompter.h"
+
+namespace rw::ui {
+
+class SkriptPrompter final : public Prompter {
+ public:
+  enum class Art { Info, Fehler, Frage, Oeffnen, Speichern };
+  struct Eintrag {
+    Art art;
+    QString text;  // message text or dialog title
+  };
+
+  // Answers used in order; a question without a scripted answer is answered "Nein", a file
+  // dialog without one is cancelled.
+  void FrageAntwort(bool ja) { fragen_.append(ja); }
+  void DateiAntwort(DateiWahl wahl) { dateien_.append(std::move(wahl)); }
+
+  const QList<Eintrag>& Protokoll() const { return protokoll_; }
+  QStringList Texte() const;
+  QString LetzterText() const { return protokoll_.isEmpty() ? QString() : protokoll_.last().text; }
+  void Leeren() { protokoll_.clear(); }
+
+  void Info(const QString& text) override { protokoll_.append({Art::Info, text}); }
+  void Fehler(const QString& text) override { protokoll_.append({Art::Fehler, text}); }
+  bool Frage(const QString& text) override;
+  DateiWahl Oeffnen(const DateiDialog& dialog) override;
+  DateiWahl Speichern(const DateiDialog& dialog) override;
+
+ private:
+  DateiWahl NaechsteDatei();
+  QList<bool> fragen_;
+  QList<DateiWahl> dateien_;
+  QList<Eintrag> protokoll_;
+};
+
+}  // namespace rw::ui

@@ -1,0 +1,17 @@
+#include "ui/windows/tf_sptag.h"
+
+namespace rw::ui {
+
+TFspTag::TFspTag(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FspTag"), 1020, parent) {
+  // A small fixed window without system buttons, captioned with the program's name alone.
+  setWindowTitle(QStringLiteral("Reihenwerk"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  Knopf(QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Schließen"), [this] { close(); });
+  Rechtsbuendig();
+  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  setCentralWidget(new QWidget(this));
+  setFixedSize(260, 250 + Werkzeugleiste()->sizeHint().height());
+  PositionWiederherstellen();
+}
+
+}  // namespace rw::ui

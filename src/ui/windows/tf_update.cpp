@@ -1,0 +1,20 @@
+#include "ui/windows/tf_update.h"
+
+#include <QLabel>
+
+namespace rw::ui {
+
+TFUpdate::TFUpdate(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FUpdate"), 1010, parent) {
+  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
+  Rechtsbuendig();
+  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  auto* version = new QLabel(QStringLiteral("Installierte Version: 1.4.1.0"), this);
+  version->setObjectName(QStringLiteral("LVersion"));
+  version->setMargin(16);
+  version->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  setCentralWidget(version);
+  resize(420, 220);
+  PositionWiederherstellen(100, 70);
+}
+
+}  // namespace rw::ui

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/binary_io.h"
+#include "core/cp1252.h"
+#include "core/file_io.h"
+
+namespace rw::core {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+// --- Windows-1252 ------------------------------------------------------------------------
+
+TEST(Cp1252, ConvertsBothWays) {
+  struct Fall {
+    std::string utf8, cp1252;
+  } faelle[] = {
+      {"München", "M\xFCnchen"},
+      {"Fürth Köln Gießen", "F\xFCrth K\xF6ln Gie\xDF" "en"},
+      {"€ Œ “x”", "\x80 \x8C \x93x\x94"},
+      {"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},  // undefined in the code page
+      {"", ""},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Utf8ToCp1252(f.utf8), f.cp1252) << f.utf8;
+    EXPECT_EQ(Cp1252ToUtf8(f.cp1252), f.utf8) << f.utf8;
+  }
+}
+
+TEST(Cp1252, EveryByteRoundTrips) {
+  std::string alle;
+  for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(alle)), alle);
+}
+
+TEST(Cp1252, UnmappableAndBrokenInputBecomesQuestionMark) {
+  EXPECT_EQ(Utf8ToCp1252("a→b"), "a?b");
+  EXPECT_EQ(Utf8ToCp1252("日本ü"), "??\xFC");
+  EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");  // not UTF-8 at all
+  EXPECT_EQ(Utf8ToCp1252("ab\xC3"), "ab?");     // cut inside a character
+}
+
+// --- ByteWriter / ByteReader ----------------------------------------------------------------
+
+TEST(ByteWriter, NumbersAreLittleEndian) {
+  ByteWriter w;
+  w.I32(-2);
+  w.I16(0x1234);
+  w.U32(0xA1B2C3D4u);
+  w.F64(1.0);
+  w.I8(-1);
+  w.Bool(true);
+  w.Bool(false);
+  w.Padding(2);
+  EXPECT_EQ(w.Bytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0xD4, 0xC3, 0xB2, 0xA1, 0, 0, 0, 0,
+                              0, 0, 0xF0, 0x3F, 0xFF, 1, 0, 0, 0}));
+
+  ByteReader r(w.Bytes());
+  EXPECT_EQ(r.I32(), -2);
+  EXPECT_EQ(r.I16(), 0x1234);
+  EXPECT_EQ(r.U32(), 0xA1B2C3D4u);
+  EXPECT_EQ(r.F64(), 1.0);
+  EXPECT_EQ(r.I8(), -1);
+  EXPECT_TRUE(r.Bool());
+  EXPECT_FALSE(r.Bool());
+}
+
+TEST(ByteWriter, ShortStringIsLengthCharactersThenZeros) {
+  struct Fall {
+    std::string text;
+    std::size_t kapazitaet;
+    Bytes erwartet;
+  } faelle[] = {
+      {"München", 10, {7, 'M', 0xFC, 'n', 'c', 'h', 'e', 'n', 0, 0, 0}},
+      {"", 3, {0, 0, 0, 0}},
+      {"Mönchengladbach", 6, {6, 'M', 0xF6, 'n', 'c', 'h', 'e'}},  // cut to the capacity
+      {"€100", 2, {2, 0x80, '1'}},                                 // counted in Windows-1252 bytes
+  };
+  for (const auto& f : faelle) {
+    ByteWriter w;
+    w.ShortString(f.text, f.kapazitaet);
+    EXPECT_EQ(w.Bytes(), f.erwartet) << f.text;
+  }
+}
+
+TEST(ByteReader, ShortStringIgnoresBytesAfterLengthAndClampsLength) {
+  const Bytes b{3, 'K', 0xF6, 'l', 'n', 'X', /*next*/ 200, 'a', 'b', /*next*/ 0xEE};
+  ByteReader r(b);
+  EXPECT_EQ(r.ShortString(5), "Köl");
+  EXPECT_EQ(r.ShortString(2), "ab");  // length 200 read as the capacity 2
+  EXPECT_EQ(r.U8(), 0xEE);
+}
+
+TEST(ByteReader, ReadingPastTheEndThrowsAndNamesThePosition) {
+  const Bytes drei{1, 2, 3};
+  ByteReader r(drei);
+  r.Skip(1);
+  try {
+    r.I32();
+    FAIL() << "no exception";
+  } catch (const RecordFehler& e) {
+    EXPECT_STREQ(e.what(), "Der Datensatz ist unvollständig: an Position 1 fehlen 2 Bytes.");
+  }
+  EXPECT_THROW(ByteReader(drei).ShortString(3), RecordFehler);
+  EXPECT_THROW(ByteReader(std::span<const std::uint8_t>{}).U8(), RecordFehler);
+}
+
+// --- Files -------------------------------------------------------------------------------
+
+class DateiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (std::filesystem::temp_directory_path() / "rw_file_io_XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    ordner_ = muster;
+  }
+  void TearDown() override {
+    std::filesystem::permissions(ordner_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(ordner_);
+  }
+  std::string Pfad(const std::string& name) const { return (ordner_ / name).string(); }
+  // Names in the folder, to see that no temporary is left behind.
+  std::vector<std::string> Inhalt() const {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner_)) namen.push_back(e.path().filename());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+
+  std::filesystem::path ordner_;
+};
+
+TEST_F(DateiTest, WritesCreatesAndReplaces) {
+  const std::string p = Pfad("a.sptag");
+  DateiAtomarSchreiben(p, B("alt und lang"));
+  DateiAtomarSchreiben(p, B("neu"));
+  EXPECT_EQ(DateiLesen(p), B("neu"));
+  DateiAtomarSchreiben(p, Bytes{});
+  EXPECT_EQ(DateiLesen(p), Bytes{});
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"a.sptag"});
+}
+
+TEST_F(DateiTest, ReplacingKeepsThePermissionsOfTheOldFile) {
+  const std::string p = Pfad("SysAkte.rwk");
+  DateiAtomarSchreiben(p, B("alt"));
+  ASSERT_EQ(chmod(p.c_str(), 0640), 0);
+  DateiAtomarSchreiben(p, B("neu"));
+  struct stat st;
+  ASSERT_EQ(stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The file system treats root as the owner of everything; while this lives, this thread
+// accesses files as "nobody" so that folder permissions take effect.
+struct AlsNiemand {
+  AlsNiemand() {
+    if (geteuid() == 0) setfsuid(65534);
+  }
+  ~AlsNiemand() {
+    if (geteuid() == 0) setfsuid(0);
+  }
+};
+
+TEST_F(DateiTest, FailedReplaceLeavesTheOldFile) {
+  const std::string p = Pfad("format.ttadr");
+  DateiAtomarSchreiben(p, B("alt"));
+  ASSERT_EQ(chmod(ordner_.c_str(), 0555), 0);
+  {
+    AlsNiemand niemand;
+    try {
+      DateiAtomarSchreiben(p, B("neu"));
+      FAIL() << "no exception";
+    } catch (const DateiFehler& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Die Datei \"" + p + "\" kann nicht geschrieben werden: ", 0), 0u)
+          << e.what();
+    }
+  }
+  ASSERT_EQ(chmod(ordner_.c_str(), 0700), 0);
+  EXPECT_EQ(DateiLesen(p), B("alt"));
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"format.ttadr"});
+}
+
+TEST_F(DateiTest, TargetThatIsAFolderIsRefusedWithoutLeftovers) {
+  const std::string p = Pfad("Spieltage");
+  std::filesystem::create_directory(p);
+  std::ofstream(p + "/x.sptag") << "bleibt";
+  EXPECT_THROW(DateiAtomarSchreiben(p, B("neu")), DateiFehler);
+  EXPECT_TRUE(std::filesystem::is_directory(p));
+  EXPECT_EQ(DateiLesen(p + "/x.sptag"), B("bleibt"));
+  EXPECT_EQ(Inhalt(), std::vector<std::string>{"Spieltage"});
+  EXPECT_THROW(DateiLesen(p), DateiFehler);  // reading a folder
+}
+
+TEST_F(DateiTest, MissingFileIsNamedInGerman) {
+  const std::string p = Pfad("fehlt.fil");
+  try {
+    DateiLesen(p);
+    FAIL() << "no exception";
+  } catch (const DateiFehler& e) {
+    EXPECT_EQ(std::string(e.what()), "Die Datei \"" + p + "\" gibt es nicht.");
+  }
+  EXPECT_THROW(DateiAtomarSchreiben(Pfad("kein/ordner.fil"), B("x")), DateiFehler);
+}
+
+}  // namespace
+}  // namespace rw::core
