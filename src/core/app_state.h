@@ -10,6 +10,11 @@
 #include "core/arbeitsordner.h"
 #include "core/encodings.h"
 #include "core/mimik.h"
+#include "filter/fil_para.h"
+#include "matchday/spieltag.h"
+#include "print/ausdruck.h"
+#include "systems/sys_akte.h"
+#include "tipping/struktur_getippt.h"
 
 namespace rw {
 
@@ -34,7 +39,9 @@ struct AppState {
 
   // Rows x columns of system-row codes of the system being applied.
   std::vector<std::vector<std::uint8_t>> pufSys;
-  // Catalogue: its length and the number of built-in entries at its head.
+  // Catalogue: built-in entries first, then the user's; its length and the number of
+  // built-in entries at its head.
+  std::vector<systems::TSysAkte> sysAkte;
   std::int32_t sysAkteAnz = 0;
   std::int32_t sysInternAnz = 0;
   std::string SysAkteFN;
@@ -51,6 +58,9 @@ struct AppState {
   std::vector<core::Reihe> ungefM;
   std::vector<std::vector<core::Reihe>> PufGefM;
 
+  // The lines of each open betting slip of the results window (slip n at index n - 1).
+  std::vector<std::vector<std::string>> SlScheine;
+
   // Quota factors of the rows last written to a grid.
   std::vector<double> QFarr;
   double QFmin = 0;
@@ -59,6 +69,9 @@ struct AppState {
   // Tendency classes A, B, C ([1..3]) of the match day for tipping and of the live match day.
   std::array<core::Reihe, 4> TendM{};
   std::array<core::Reihe, 4> TendMLive{};
+  // The match day for tipping and the match day of the results window.
+  matchday::TSpieltag SpieltagTipp{};
+  matchday::TSpieltag SpieltagLive{};
   std::string eingelesenerSpTag;
   bool amEinlesen = false;
   bool mitSpieltag = false;
@@ -67,7 +80,11 @@ struct AppState {
   double firstgame = 0;
   double lastgame = 0;
 
+  // The ticked tip structure, the current filter set and slip format.
+  tipping::TStrukturGetippt StrukturGetippt{};
   bool KreuzeGebaut = false;
+  filter::TFilPara FilPara{};
+  print::TAusdruck Ausdruck{};
   // Pictures taken in this run.
   std::int32_t AbbildAnz = 0;
 };

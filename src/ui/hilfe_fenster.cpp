@@ -13,6 +13,9 @@
 
 #include "ui/kontext.h"
 
+// The help pages live in the static library's resources, which must be registered by hand.
+static void HilfeRessourcenLaden() { Q_INIT_RESOURCE(help); }
+
 namespace rw::ui {
 
 const QList<int>& HilfeKontexte() {
@@ -47,6 +50,7 @@ QString SeitenTitel(const QString& qrcUrl) {
 }  // namespace
 
 HilfeFenster::HilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
+  HilfeRessourcenLaden();
   setObjectName(QStringLiteral("FHilfe"));
   setWindowTitle(Programmtitel() + QStringLiteral(" - Hilfe"));
   suche_ = new QLineEdit(this);

@@ -1,0 +1,252 @@
+// Start-up on a fresh profile, the tool bars of every window, positions and help.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "test_plattform.h"
+#include "ui/anwendung.h"
+#include "ui/fenster_basis.h"
+#include "ui/hilfe_fenster.h"
+#include "ui/optionen.h"
+#include "ui/skript_prompter.h"
+#include "ui/windows/tf_start.h"
+#include "ui/windows/tf_tippen.h"
+
+using namespace rw::ui;
+
+namespace {
+// The windows made at start-up with their component names and help contexts.
+struct FensterErwartung {
+  FensterId id;
+  const char* name;
+  int hilfe;
+};
+const FensterErwartung kFenster[] = {
+    {FensterId::Tippen, "FTippen", 1010},   {FensterId::Main, "FMain", 1180},
+    {FensterId::Abbild, "FAbbild", 1100},   {FensterId::SpTag, "FspTag", 1020},
+    {FensterId::SysVerw, "FSysVerw", 1200}, {FensterId::Filter, "FFilter", 1050},
+    {FensterId::Analyse, "FAnalyse", 1210}, {FensterId::Tippverw, "FTippverw", 1190},
+    {FensterId::Zeigen, "FZeigen", 1100},   {FensterId::Live, "FLive", 1080},
+};
+
+QToolButton* Knopf(QWidget* fenster, const char* name) {
+  return fenster->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+QString IniText(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+}  // namespace
+
+class StartTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  SkriptPrompter prompter_;
+  OfflinePlattform plattform_;
+  std::unique_ptr<Anwendung> app_;
+
+  QString Pfad(const QString& rel) const { return home_.path() + QStringLiteral("/Reihenwerk/") + rel; }
+
+ private slots:
+  void init() {
+    QVERIFY(home_.isValid());
+    // A profile folder that does not exist yet, below a fresh temporary folder.
+    qputenv("REIHENWERK_HOME", (home_.path() + QStringLiteral("/Reihenwerk")).toUtf8());
+    prompter_.Leeren();
+    app_ = std::make_unique<Anwendung>(prompter_, plattform_);
+  }
+  void cleanup() {
+    app_.reset();
+    QDir(home_.path() + QStringLiteral("/Reihenwerk")).removeRecursively();
+  }
+
+  void freshProfileCreatesTreeAndStartWindowLeadsToMainWindow() {
+    app_->Starten();
+    for (const char* ordner : {"SysPool", "shots", "Spielscheine", "Spieltage", "Tippstrukturen", "Einstellungen"})
+      QVERIFY2(QDir(Pfad(QString::fromLatin1(ordner))).exists(), ordner);
+
+    TFStart* start = app_->Start();
+    QVERIFY(start && start->isVisible());
+    QCOMPARE(start->windowTitle(), QStringLiteral("Reihenwerk 1.4.1.0"));
+    QVERIFY(start->BWeiter()->isEnabled());
+    for (const auto& f : kFenster) QVERIFY2(app_->ExistiertFenster(QString::fromLatin1(f.name)), f.name);
+    QVERIFY(!app_->ExistiertFenster(QStringLiteral("FDruck")));  // made on first use
+
+    QTest::mouseClick(start->BWeiter(), Qt::LeftButton);
+    QTRY_VERIFY(app_->Start() == nullptr);  // freed after the fade
+    QVERIFY(app_->Hauptfenster()->isVisible());
+    QCOMPARE(app_->Hauptfenster()->windowOpacity(), 1.0);
+    QVERIFY(prompter_.Protokoll().isEmpty());
+  }
+
+  void everyWindowHasCaptionPinAndHelp() {
+    app_->Starten();
+    for (const auto& f : kFenster) {
+      auto* w = qobject_cast<FensterBasis*>(app_->Fenster(f.id));
+      QVERIFY2(w, f.name);
+      QCOMPARE(w->objectName(), QString::fromLatin1(f.name));
+      QCOMPARE(w->HilfeKontext(), f.hilfe);
+      // The download window carries the program's name alone.
+      QCOMPARE(w->windowTitle(), f.id == FensterId::SpTag ? QStringLiteral("Reihenwerk") : QStringLiteral("Reihenwerk 1.4.1.0"));
+      int mitBild = 0;
+      for (auto* b : w->Werkzeugleiste()->findChildren<QToolButton*>()) mitBild += !b->icon().isNull();
+      QVERIFY2(mitBild >= 2, f.name);  // at least pin and help
+    }
+  }
+
+  void mainToolBarShowsEveryWindow() {
+    app_->Starten();
+    TFTippen* haupt = app_->Hauptfenster();
+    haupt->show();
+    const struct {
+      const char* knopf;
+      FensterId ziel;
+    } faelle[] = {
+        {"BFSpTagVerw", FensterId::SpTag}, {"BLive", FensterId::Live},          {"BAngeln", FensterId::Main},
+        {"BAnalyse", FensterId::Analyse},  {"BFilter1", FensterId::Filter},     {"bsSkinSpeedButton5", FensterId::Tippverw},
+        {"BDruck", FensterId::Druck},      {"bsSkinSpeedButton3", FensterId::SysVerw}, {"BZeigen", FensterId::Zeigen},
+        {"bsSkinSpeedButton2", FensterId::Update},
+    };
+    for (const auto& f : faelle) {
+      QToolButton* b = Knopf(haupt, f.knopf);
+      QVERIFY2(b, f.knopf);
+      QTest::mouseClick(b, Qt::LeftButton);
+      QWidget* ziel = app_->Fenster(f.ziel);
+      QVERIFY2(ziel && ziel->isVisible(), f.knopf);
+      ziel->close();
+      QVERIFY2(!ziel->isVisible(), f.knopf);
+    }
+    QCOMPARE(Knopf(haupt, "BLive")->text(), QStringLiteral("Ergebnisse && Auswertung"));
+    QVERIFY(app_->ExistiertFenster(QStringLiteral("FDruck")));
+
+    // From the system window back to the main window and on to the catalogue browser.
+    QWidget* system = app_->Fenster(FensterId::Main);
+    haupt->hide();
+    QTest::mouseClick(Knopf(system, "BTippen"), Qt::LeftButton);
+    QVERIFY(haupt->isVisible());
+    QTest::mouseClick(Knopf(system, "BSysVerw"), Qt::LeftButton);
+    QVERIFY(app_->Fenster(FensterId::SysVerw)->isVisible());
+    QVERIFY(prompter_.Protokoll().isEmpty());
+  }
+
+  void menuItemsShowTheirWindows() {
+    app_->Starten();
+    TFTippen* haupt = app_->Hauptfenster();
+    QStringList menues;
+    for (QAction* m : haupt->menuBar()->actions()) menues << m->text();
+    QCOMPARE(menues, (QStringList{"Datei", "Systeme", "Tipp", "E&xtras", "Tools", "&Hilfe"}));
+
+    auto aktion = [&](const QString& text) -> QAction* {
+      for (QAction* m : haupt->menuBar()->actions())
+        for (QAction* a : m->menu()->actions())
+          if (a->text() == text) return a;
+      return nullptr;
+    };
+    aktion(QStringLiteral("Tipp-Ab&bild erstellen"))->trigger();
+    QVERIFY(app_->Fenster(FensterId::Zeigen)->isVisible());
+    aktion(QStringLiteral("&Kalender"))->trigger();
+    QVERIFY(app_->Fenster(FensterId::Kalender)->isVisible());
+    QCOMPARE(app_->Fenster(FensterId::Kalender)->pos(), QPoint(200, 120));
+    aktion(QStringLiteral("Taschen&rechner"))->trigger();
+    QCOMPARE(prompter_.LetzterText(), QStringLiteral("Auf diesem Rechner ist kein Taschenrechner installiert."));
+    aktion(QStringLiteral("In&fo..."))->trigger();
+    QVERIFY(app_->Fenster(FensterId::Info)->isVisible());
+    app_->Fenster(FensterId::Info)->close();
+
+    aktion(QStringLiteral("&Inhalt"))->trigger();
+    QVERIFY(app_->Hilfe()->isVisible());
+    QVERIFY(app_->Hilfe()->Browser()->source().toString().endsWith(QStringLiteral("1010.html")));
+  }
+
+  void helpButtonsOpenTheirTopicAndSearchFindsPages() {
+    app_->Starten();
+    for (const auto& f : kFenster) {
+      QWidget* w = app_->Fenster(f.id);
+      QToolButton* hilfe = nullptr;
+      for (auto* b : w->findChildren<QToolButton*>())
+        if (b->toolTip() == QStringLiteral("Hilfe")) hilfe = b;
+      QVERIFY2(hilfe, f.name);
+      QTest::mouseClick(hilfe, Qt::LeftButton);
+      const QString quelle = app_->Hilfe()->Browser()->source().toString();
+      QVERIFY2(quelle.endsWith(QStringLiteral("%1.html").arg(f.hilfe)), qPrintable(quelle));
+      QVERIFY2(!app_->Hilfe()->Browser()->toPlainText().trimmed().isEmpty(), f.name);
+    }
+    // Every topic is listed; a search narrows the list to the pages holding every word.
+    HilfeFenster* hilfe = app_->Hilfe();
+    hilfe->Suchen({});
+    QCOMPARE(hilfe->Themen()->count(), HilfeKontexte().size() + 1);
+    hilfe->Suchen(QStringLiteral("JPEG"));
+    QVERIFY(hilfe->Themen()->count() >= 1);
+    QVERIFY(hilfe->Themen()->count() < HilfeKontexte().size());
+    hilfe->Suchen(QStringLiteral("Wortdasesnichtgibt"));
+    QCOMPARE(hilfe->Themen()->count(), 0);
+  }
+
+  void pinStoresPositionAndWindowsRestoreIt() {
+    app_->Starten();
+    QWidget* system = app_->Fenster(FensterId::Main);
+    system->show();
+    system->move(120, 80);
+    QTRY_COMPARE(system->pos(), QPoint(120, 80));
+    QTest::mouseClick(Knopf(system, "bsSkinSpeedButton13"), Qt::LeftButton);
+    const QString ini = IniText(Pfad(QStringLiteral("Einstellungen/optionen.ini")));
+    QVERIFY2(ini.contains(QStringLiteral("[Position]")), qPrintable(ini));
+    QVERIFY2(ini.contains(QStringLiteral("FMain-left=120")), qPrintable(ini));
+    QVERIFY2(ini.contains(QStringLiteral("FMain-top=80")), qPrintable(ini));
+
+    // A new run puts the system window there; windows without keys take left 0, top 70.
+    app_.reset();
+    app_ = std::make_unique<Anwendung>(prompter_, plattform_);
+    app_->Starten();
+    QCOMPARE(app_->Fenster(FensterId::Main)->pos(), QPoint(120, 80));
+    QCOMPARE(app_->Fenster(FensterId::Filter)->pos(), QPoint(0, 70));
+    app_->Zeigen(FensterId::Druck);
+    QCOMPARE(app_->Fenster(FensterId::Druck)->pos(), QPoint(100, 70));
+  }
+
+  void failedSettingsWriteIsReportedAndProgramGoesOn() {
+    // A folder where the settings file should be: writing it must fail.
+    QVERIFY(QDir().mkpath(Pfad(QStringLiteral("Einstellungen/optionen.ini"))));
+    app_->Starten();
+    QCOMPARE(app_->Fenster(FensterId::Filter)->pos(), QPoint(0, 70));
+    QTest::mouseClick(Knopf(app_->Fenster(FensterId::Filter), "bsSkinSpeedButton13"), Qt::LeftButton);
+    QCOMPARE(prompter_.Protokoll().size(), 1);
+    QCOMPARE(prompter_.Protokoll().first().art, SkriptPrompter::Art::Fehler);
+    QVERIFY(prompter_.LetzterText().contains(QStringLiteral("optionen.ini")));
+    QVERIFY(app_->Hauptfenster() != nullptr);
+  }
+
+  void offlineLinksSayWhatIsMissing() {
+    app_->Starten();
+    QTest::mouseClick(app_->Start()->findChild<QPushButton*>(QStringLiteral("BVideo")), Qt::LeftButton);
+    QCOMPARE(prompter_.LetzterText(),
+             QStringLiteral("Für den Aufruf des Videos muss eine Verbindung zum Internet bestehen."));
+    QTest::mouseClick(Knopf(app_->Fenster(FensterId::Main), "ImageBanner"), Qt::LeftButton);
+    QCOMPARE(prompter_.LetzterText(),
+             QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
+    QVERIFY(plattform_.geoeffnet.isEmpty());
+  }
+
+  void catalogueLabelTexts() {
+    QCOMPARE(SysAnzText(297, 297), QStringLiteral("297 Systeme inside"));
+    QCOMPARE(SysAnzText(297, 300), QStringLiteral("297 + 3 Systeme"));
+    QCOMPARE(SysAnzText(297, 1297), QStringLiteral("297 + 1.000 Systeme"));
+    QCOMPARE(SysAnzText(0, 0), QString());
+  }
+};
+
+QTEST_MAIN(StartTest)
+#include "start_test.moc"

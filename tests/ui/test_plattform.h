@@ -1,0 +1,17 @@
+#pragma once
+// A desktop without internet, browser or calculator, so window tests never leave the program.
+
+#include <QStringList>
+
+#include "ui/plattform.h"
+
+class OfflinePlattform final : public rw::ui::Plattform {
+ public:
+  bool InternetErreichbar() const override { return false; }
+  bool AdresseOeffnen(const QString& url) override {
+    geoeffnet << url;
+    return false;
+  }
+  bool TaschenrechnerStarten() override { return false; }
+  QStringList geoeffnet;
+};
