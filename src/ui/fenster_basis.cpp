@@ -7,6 +7,7 @@
 #include "ui/optionen.h"
 #include "ui/plattform.h"
 #include "ui/prompter.h"
+#include "ui/werkzeugknopf.h"
 
 namespace rw::ui {
 
@@ -43,7 +44,7 @@ void FensterBasis::PositionWiederherstellen(int vorgabeLeft, int vorgabeTop) {
 }
 
 QToolButton* FensterBasis::NeuerKnopf(const QString& objektName, std::function<void()> f) {
-  auto* b = new QToolButton(leiste_);
+  auto* b = new Werkzeugknopf(leiste_);
   b->setObjectName(objektName);
   b->setAutoRaise(true);
   connect(b, &QToolButton::clicked, this, [this, f = std::move(f)] { Aktion(f); });

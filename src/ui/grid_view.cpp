@@ -59,7 +59,6 @@ GridView::GridView(core::StringGrid& grid, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
-  setCornerButtonEnabled(false);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Headings are texts centred by leading blanks, so they are drawn left-aligned.
@@ -100,6 +99,9 @@ int GridView::GesamtBreite() const {
 
 bool GridView::eventFilter(QObject* o, QEvent* e) {
   // The corner cell [0, 0] holds a heading ("Tipp") like the other fixed cells.
+  if (qobject_cast<QAbstractButton*>(o) &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
+    return true;  // the corner is a heading, not a "select all" button
   if (e->type() == QEvent::Paint) {
     if (auto* ecke = qobject_cast<QAbstractButton*>(o)) {
       QPainter p(ecke);
