@@ -2,13 +2,19 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "befehle.h"
+#include "core/number_text.h"
+
 int main(int argc, char** argv) {
+  rw::core::SetNumberLocale(rw::core::FromSystem());
   CLI::App app{"rwk - Reihenwerk auf der Kommandozeile: Systeme, Tippreihen und Garantien ohne Fenster.", "rwk"};
   app.set_version_flag("--version", std::string("rwk (Reihenwerk) ") + RW_VERSION, "Zeigt die Version und endet.");
   app.set_help_flag("-h,--help", "Zeigt diese Hilfe und endet.");
-  app.require_subcommand(0);
+  rwk::ProofAnmelden(app);
   try {
     app.parse(argc, argv);
+  } catch (const CLI::RuntimeError& e) {
+    return e.get_exit_code();  // a command's own exit status
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

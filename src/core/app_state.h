@@ -27,6 +27,9 @@ struct AppState {
   core::VollMimik VMimik{};
   // Bankers, two-ways, three-ways and rows of the raw system in the system window.
   std::array<std::int32_t, 4> strukturAnz{};
+  // The system window's raw rows, one list of sign texts per row; after pattern capture
+  // two-way items first, then three-way items, banker items dropped.
+  std::vector<std::vector<std::string>> SlMimik;
   // Rows of the raw system, one list of system-row codes per row.
   std::vector<std::vector<std::uint8_t>> SlSys;
   // All outcomes of the current pattern.

@@ -34,7 +34,12 @@ class StringGrid {
   void SetColCount(int cols);
 
   int FixedRows() const { return 1; }
-  int FixedCols() const { return 1; }
+  // Column 0 is fixed (row numbers) unless the grid has no fixed column at all.
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedCols(int n) {
+    fixedCols_ = n > 0 ? 1 : 0;
+    Notify(Change::Shape);
+  }
 
   const std::string& Cells(int col, int row) const;
   void SetCell(int col, int row, std::string text);
@@ -67,6 +72,7 @@ class StringGrid {
   int cols_;
   int rows_;
   std::vector<std::string> cells_;
+  int fixedCols_ = 1;
   int defaultColWidth_ = 64;
   int defaultRowHeight_ = 24;
   std::vector<int> colWidths_;

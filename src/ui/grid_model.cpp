@@ -5,7 +5,11 @@
 namespace rw::ui {
 
 GridModel::GridModel(core::StringGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), rows_(grid.RowCount() - 1), cols_(grid.ColCount() - 1) {
+    : QAbstractTableModel(parent),
+      grid_(grid),
+      rows_(grid.RowCount() - 1),
+      cols_(grid.ColCount() - grid.FixedCols()),
+      fest_(grid.FixedCols()) {
   grid_.SetListener([this](core::StringGrid::Change c) { Vormerken(c); });
 }
 
@@ -16,12 +20,13 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return QString::fromStdString(grid_.Cells(index.column() + 1, index.row() + 1));
+  return QString::fromStdString(grid_.Cells(index.column() + fest_, index.row() + 1));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
   if (role != Qt::DisplayRole) return {};
-  const std::string& t = o == Qt::Horizontal ? grid_.Cells(section + 1, 0) : grid_.Cells(0, section + 1);
+  if (o == Qt::Vertical && fest_ == 0) return {};
+  const std::string& t = o == Qt::Horizontal ? grid_.Cells(section + fest_, 0) : grid_.Cells(0, section + 1);
   return QString::fromStdString(t);
 }
 
@@ -38,7 +43,8 @@ void GridModel::Aktualisieren() {
     formOffen_ = zellenOffen_ = false;
     beginResetModel();
     rows_ = grid_.RowCount() - 1;
-    cols_ = grid_.ColCount() - 1;
+    fest_ = grid_.FixedCols();
+    cols_ = grid_.ColCount() - fest_;
     endResetModel();
     emit FormGeaendert();
   } else if (zellenOffen_) {

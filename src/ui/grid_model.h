@@ -17,6 +17,8 @@ class GridModel final : public QAbstractTableModel {
   ~GridModel() override;
 
   core::StringGrid& Grid() { return grid_; }
+  // Grid column of a model column.
+  int GridSpalte(int modelSpalte) const { return modelSpalte + fest_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +38,7 @@ class GridModel final : public QAbstractTableModel {
   core::StringGrid& grid_;
   int rows_ = 0;  // data rows and columns as the views know them
   int cols_ = 0;
+  int fest_ = 1;  // fixed columns of the grid: 1, or 0 for grids without a row-number column
   bool formOffen_ = false;
   bool zellenOffen_ = false;
   bool geplant_ = false;

@@ -19,7 +19,7 @@ class ZellDelegate final : public QStyledItemDelegate {
   explicit ZellDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const ZellStil stil = view_->Maler() ? view_->Maler()(index.column() + 1, index.row() + 1) : ZellStil{};
+    const ZellStil stil = view_->Maler() ? view_->Maler()(view_->Modell()->GridSpalte(index.column()), index.row() + 1) : ZellStil{};
     const QRect r = option.rect;
     p->save();
     p->setClipRect(r);
@@ -87,13 +87,15 @@ void GridView::FormUebernehmen() {
   const int h = grid_.DefaultRowHeight();
   verticalHeader()->setDefaultSectionSize(h);
   horizontalHeader()->setFixedHeight(h + 2);
-  verticalHeader()->setFixedWidth(grid_.ColWidth(0));
-  for (int c = 1; c < grid_.ColCount(); ++c) horizontalHeader()->resizeSection(c - 1, grid_.ColWidth(c));
+  const int fest = grid_.FixedCols();
+  verticalHeader()->setVisible(fest > 0);
+  if (fest > 0) verticalHeader()->setFixedWidth(grid_.ColWidth(0));
+  for (int c = fest; c < grid_.ColCount(); ++c) horizontalHeader()->resizeSection(c - fest, grid_.ColWidth(c));
 }
 
 int GridView::GesamtBreite() const {
-  int w = grid_.ColWidth(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-  for (int c = 1; c < grid_.ColCount(); ++c) w += grid_.ColWidth(c);
+  int w = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < grid_.ColCount(); ++c) w += grid_.ColWidth(c);
   return w;
 }
 

@@ -22,7 +22,7 @@ struct ZellStil {
   Ausrichtung ausrichtung = Ausrichtung::Links;
 };
 
-// The window's drawing rules: (column, row) in grid coordinates, row >= 1, column >= 1.
+// The window's drawing rules: (column, row) in grid coordinates of the data cells.
 using ZellMaler = std::function<ZellStil(int col, int row)>;
 
 class GridView final : public QTableView {

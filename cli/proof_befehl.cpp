@@ -1,0 +1,100 @@
+// rwk proof: proves raw rows exactly as the system window takes them.
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "ausgabe.h"
+#include "befehle.h"
+#include "core/number_text.h"
+#include "systems/garantie_anzeige.h"
+#include "systems/roh_eingabe.h"
+#include "systems/rohsystem.h"
+#include "systems/system_bilden.h"
+
+namespace rwk {
+
+namespace {
+
+struct ProofOptionen {
+  bool json = false;
+  std::string datei;
+};
+
+std::string Zahl(std::int64_t n) { return rw::core::FormatThousandsInt(n); }
+
+void TextAusgeben(const rw::AppState& st, const rw::systems::Garantie& g) {
+  using rw::systems::Preisprofil;
+  std::ostringstream o;
+  o << "System: " << st.strukturAnz[0] << " Bänke, " << st.strukturAnz[1] << " ZW, " << st.strukturAnz[2] << " DW, "
+    << Zahl(st.strukturAnz[3]) << " Reihen, " << Zahl(g.ausgaenge) << " Ausgänge\n\n";
+  o << "System-Garantieübersicht\n" << Rechts("Treffer", 8) << Rechts("Anzahl", 14) << Rechts("Anteil %", 12) << '\n';
+  for (int h = 13; h >= 0; --h) {
+    const std::int64_t n = g.tranz13[static_cast<std::size_t>(h)];
+    o << Rechts(std::to_string(h), 8) << Rechts(Zahl(n), 14)
+      << Rechts(n > 0 ? rw::core::Nachkommastellen(static_cast<double>(n) / static_cast<double>(g.ausgaenge) * 100.0) : "",
+                12)
+      << '\n';
+  }
+  o << "\nSystem-Gewinntabelle\n";
+  for (const char* t : {"13", "12", "11", "10"}) o << Rechts(t, 8);
+  o << Rechts("Anzahl", 14) << Rechts("Anteil %", 12) << '\n';
+  for (const Preisprofil& p : g.gewinntabelle) {
+    for (std::int64_t n : p.treffer) o << Rechts(n == 0 ? "-" : Zahl(n), 8);
+    o << Rechts(Zahl(p.ausgaenge), 14)
+      << Rechts(rw::core::Nachkommastellen(static_cast<double>(p.ausgaenge) / static_cast<double>(g.ausgaenge) * 100.0), 12)
+      << '\n';
+  }
+  o << '\n' << rw::systems::SysBewertung(g) << '\n';
+  std::cout << o.str();
+}
+
+void JsonAusgeben(const rw::AppState& st, const rw::systems::Garantie& g) {
+  std::ostringstream o;
+  o << "{\"baenke\": " << st.strukturAnz[0] << ", \"zw\": " << st.strukturAnz[1] << ", \"dw\": " << st.strukturAnz[2]
+    << ", \"reihen\": " << st.strukturAnz[3] << ", \"ausgaenge\": " << g.ausgaenge << ", \"uebersicht\": [";
+  for (int h = 13; h >= 0; --h) o << (h < 13 ? ", " : "") << '[' << h << ", " << g.tranz13[static_cast<std::size_t>(h)] << ']';
+  o << "], \"gewinntabelle\": [";
+  bool erste = true;
+  for (const auto& p : g.gewinntabelle) {
+    o << (erste ? "" : ", ") << '[' << p.treffer[0] << ", " << p.treffer[1] << ", " << p.treffer[2] << ", "
+      << p.treffer[3] << ", " << p.ausgaenge << ']';
+    erste = false;
+  }
+  o << "], \"niedr_rang\": " << g.NiedrRang << ", \"hoch_rang\": " << g.HochRang
+    << ", \"gew_gar\": " << (g.GewGar ? "true" : "false") << ", \"satz\": " << JsonText(rw::systems::SysBewertung(g))
+    << "}\n";
+  std::cout << o.str();
+}
+
+int ProofAusfuehren(const ProofOptionen& opt) {
+  std::vector<std::string> memo;
+  try {
+    memo = rw::systems::MemoZeilen(EingabeLesen(opt.datei));
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  rw::AppState st;
+  const rw::systems::Verarbeitung v = rw::systems::RohsystemVerarbeiten(memo, st);
+  if (v.code != rw::systems::kMemoOk) {
+    std::cerr << Zeilenumbrueche(v.meldung) << '\n';
+    return 1;
+  }
+  if (opt.json)
+    JsonAusgeben(st, *v.garantie);
+  else
+    TextAusgeben(st, *v.garantie);
+  return 0;
+}
+
+}  // namespace
+
+void ProofAnmelden(CLI::App& app) {
+  auto opt = std::make_shared<ProofOptionen>();
+  CLI::App* cmd = app.add_subcommand("proof", "Beweist, was ein System garantiert (Rohreihen wie im Systemfenster).");
+  cmd->add_flag("--json", opt->json, "Ergebnis als ein JSON-Objekt");
+  cmd->add_option("DATEI", opt->datei, "Datei mit den Reihen; ohne Angabe oder \"-\" die Standardeingabe");
+  cmd->callback([opt] { throw CLI::RuntimeError(ProofAusfuehren(*opt)); });
+}
+
+}  // namespace rwk
