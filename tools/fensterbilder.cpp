@@ -11,7 +11,9 @@
 #include "ui/hilfe_fenster.h"
 #include "ui/plattform.h"
 #include "ui/skript_prompter.h"
+#include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
+#include <QPlainTextEdit>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -44,6 +46,15 @@ int main(int argc, char* argv[]) {
     w->setWindowOpacity(1.0);
     speichern(w, w->objectName());
   }
+  // The system window once more, with a small system proved.
+  auto* system = static_cast<rw::ui::TFMain*>(anwendung.Fenster(FensterId::Main));
+  system->m1()->setPlainText(QStringLiteral("1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0"));
+  system->bsSkinSpeedButton1Click();
+  speichern(system, QStringLiteral("FMain-bewiesen"));
+  system->m1()->setPlainText(QStringLiteral("111111\n000000\n222222"));
+  system->bsSkinSpeedButton1Click();
+  speichern(system, QStringLiteral("FMain-ohne-Garantie"));
+
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));
   return 0;

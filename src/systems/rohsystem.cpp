@@ -6,21 +6,29 @@
 
 namespace rw::systems {
 
-Verarbeitung RohsystemVerarbeiten(std::vector<std::string>& memo, AppState& st, const Fortschritt& fortschritt) {
+Verarbeitung RohsystemPruefen(std::vector<std::string>& memo) {
   Verarbeitung v;
   v.code = ProofMemo(memo, v.zeile);
-  if (v.code != kMemoOk) {
-    v.meldung = ProofMemoMeldung(v.code, memo, v.zeile);
-    return v;
-  }
+  if (v.code != kMemoOk) v.meldung = ProofMemoMeldung(v.code, memo, v.zeile);
+  return v;
+}
+
+std::optional<Garantie> RohsystemBeweisen(const std::vector<std::string>& memo, AppState& st,
+                                          const Fortschritt& fortschritt) {
   Mimikerfassen(memo, st);
   SystemBilden(st);
-  v.garantie = SystemBeweisen(FormAus(st), st.SlSys, fortschritt);
-  if (v.garantie) {
-    st.NiedrRang = v.garantie->NiedrRang;
-    st.HochRang = v.garantie->HochRang;
-    st.GewGar = v.garantie->GewGar;
+  std::optional<Garantie> g = SystemBeweisen(FormAus(st), st.SlSys, fortschritt);
+  if (g) {
+    st.NiedrRang = g->NiedrRang;
+    st.HochRang = g->HochRang;
+    st.GewGar = g->GewGar;
   }
+  return g;
+}
+
+Verarbeitung RohsystemVerarbeiten(std::vector<std::string>& memo, AppState& st, const Fortschritt& fortschritt) {
+  Verarbeitung v = RohsystemPruefen(memo);
+  if (v.code == kMemoOk) v.garantie = RohsystemBeweisen(memo, st, fortschritt);
   return v;
 }
 

@@ -18,7 +18,15 @@ struct Verarbeitung {
   std::optional<Garantie> garantie;  // empty when refused or stopped
 };
 
-// Cleans the memo in place; on success fills st.SlMimik, st.mimik, st.strukturAnz, st.SlSys,
+// Cleans the memo in place and checks it (code, row and message of a refusal).
+Verarbeitung RohsystemPruefen(std::vector<std::string>& memo);
+
+// For a memo that passed the check: captures the pattern, builds the system rows and proves
+// them, filling st as below. nullopt when the progress callback asked to stop.
+std::optional<Garantie> RohsystemBeweisen(const std::vector<std::string>& memo, AppState& st,
+                                          const Fortschritt& fortschritt = {});
+
+// Both steps. Cleans the memo in place; on success fills st.SlMimik, st.mimik, st.strukturAnz, st.SlSys,
 // st.NiedrRang, st.HochRang and st.GewGar. A refusal changes nothing in st.
 Verarbeitung RohsystemVerarbeiten(std::vector<std::string>& memo, AppState& st, const Fortschritt& fortschritt = {});
 

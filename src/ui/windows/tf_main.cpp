@@ -1,6 +1,49 @@
 #include "ui/windows/tf_main.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/app_state.h"
+#include "core/routines.h"
+#include "systems/garantie_anzeige.h"
+#include "systems/rohsystem.h"
+#include "systems/roh_eingabe.h"
+#include "systems/system_bilden.h"
+#include "ui/grid_model.h"
+#include "ui/grid_view.h"
+#include "ui/prompter.h"
+#include "ui/werkzeugknopf.h"
+
 namespace rw::ui {
+
+namespace {
+QLabel* Ueberschrift(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  QFont f = l->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.15);
+  l->setFont(f);
+  return l;
+}
+
+// Data cells on white in normal weight; numbers right-aligned, a lone "-" centred.
+ZellMaler ZahlenZellen(const core::StringGrid& grid) {
+  return [&grid](int col, int row) {
+    ZellStil s;
+    s.ausrichtung = grid.Cells(col, row) == "-" ? ZellStil::Ausrichtung::Mitte : ZellStil::Ausrichtung::Rechts;
+    return s;
+  };
+}
+}  // namespace
 
 TFMain::TFMain(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FMain"), 1180, parent) {
   Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
@@ -11,9 +54,229 @@ TFMain::TFMain(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FM
   Rechtsbuendig();
   Banner(QStringLiteral("ImageBanner"));
   PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
-  setCentralWidget(new QWidget(this));
-  resize(960, 680);
+
+  auto* mitte = new QWidget(this);
+  auto* spalten = new QHBoxLayout(mitte);
+  spalten->addWidget(EingabeSpalte(), 3);
+  spalten->addWidget(InfoSpalte(), 3);
+  spalten->addWidget(TabellenSpalte(), 0);
+  setCentralWidget(mitte);
+  resize(1060, 700);
   PositionWiederherstellen();
+}
+
+QWidget* TFMain::EingabeSpalte() {
+  auto* spalte = new QWidget(this);
+  auto* l = new QVBoxLayout(spalte);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(Ueberschrift(QStringLiteral("Rohdateneingabe"), spalte));
+
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(new QLabel(QStringLiteral("System- oder Tipp- reihen einfügen"), spalte), 1);
+  auto* hilfe = new QToolButton(spalte);
+  hilfe->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
+  hilfe->setIcon(SymbolIcon(Symbol::Hilfe));
+  hilfe->setToolTip(QStringLiteral("Hilfe"));
+  hilfe->setAutoRaise(true);
+  connect(hilfe, &QToolButton::clicked, this, [this] { HilfeClick(); });
+  zeile->addWidget(hilfe);
+  l->addLayout(zeile);
+
+  auto* knoepfe = new QHBoxLayout;
+  auto* verarbeiten = new Werkzeugknopf(spalte);
+  verarbeiten->setObjectName(QStringLiteral("bsSkinSpeedButton1"));
+  verarbeiten->setText(QStringLiteral("Daten ver- arbeiten"));
+  verarbeiten->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QFont fett = verarbeiten->font();
+  fett.setBold(true);
+  verarbeiten->setFont(fett);
+  connect(verarbeiten, &QToolButton::clicked, this, [this] { Aktion([this] { bsSkinSpeedButton1Click(); }); });
+  knoepfe->addWidget(verarbeiten);
+  auto* loeschen = new QToolButton(spalte);
+  loeschen->setObjectName(QStringLiteral("BDel"));
+  loeschen->setText(QStringLiteral("Löschen"));
+  loeschen->setToolTip(QStringLiteral("Textfeld löschen"));
+  connect(loeschen, &QToolButton::clicked, this, [this] { BDelClick(); });
+  knoepfe->addWidget(loeschen);
+  knoepfe->addStretch(1);
+  l->addLayout(knoepfe);
+
+  // The memo panel and, in its place while a proof runs, the progress panel.
+  stapel_ = new QStackedWidget(spalte);
+  auto* pMemo = new QWidget(stapel_);
+  pMemo->setObjectName(QStringLiteral("PMemo"));
+  auto* ml = new QVBoxLayout(pMemo);
+  ml->setContentsMargins(0, 0, 0, 0);
+  m1_ = new QPlainTextEdit(pMemo);
+  m1_->setObjectName(QStringLiteral("m1"));
+  m1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m1_->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+  ml->addWidget(m1_);
+  stapel_->addWidget(pMemo);
+
+  auto* pRun = new QWidget(stapel_);
+  pRun->setObjectName(QStringLiteral("PRun"));
+  auto* rl = new QVBoxLayout(pRun);
+  rl->addStretch(1);
+  rl->addWidget(new QLabel(QStringLiteral("Trefferanalyse läuft..."), pRun));
+  gauge_ = new QProgressBar(pRun);
+  gauge_->setObjectName(QStringLiteral("Gauge1"));
+  gauge_->setRange(0, 1000);
+  rl->addWidget(gauge_);
+  rl->addWidget(new QLabel(QStringLiteral("Verarbeitung läuft..."), pRun));
+  rl->addStretch(1);
+  stapel_->addWidget(pRun);
+  l->addWidget(stapel_, 1);
+  return spalte;
+}
+
+QWidget* TFMain::InfoSpalte() {
+  auto* spalte = new QWidget(this);
+  auto* l = new QVBoxLayout(spalte);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(Ueberschrift(QStringLiteral("Infos zum System"), spalte));
+
+  // Four fixed captions over the four counts of the captured system.
+  auto* kopf = new QWidget(spalte);
+  auto* kl = new QGridLayout(kopf);
+  kl->setSpacing(1);
+  kl->setContentsMargins(0, 0, 0, 0);
+  auto* werte = new QWidget(spalte);
+  werte->setObjectName(QStringLiteral("hdWerte"));
+  auto* wl = new QGridLayout(werte);
+  wl->setSpacing(1);
+  wl->setContentsMargins(0, 0, 0, 0);
+  const QStringList titel = {QStringLiteral("Bänke"), QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("Reihen")};
+  for (int i = 0; i < 4; ++i) {
+    auto* t = new QLabel(titel[i], kopf);
+    t->setFrameShape(QFrame::StyledPanel);
+    t->setAlignment(Qt::AlignCenter);
+    kl->addWidget(t, 0, i);
+    auto* w = new QLabel(werte);
+    w->setFrameShape(QFrame::StyledPanel);
+    w->setAlignment(Qt::AlignCenter);
+    w->setMinimumHeight(22);
+    wl->addWidget(w, 0, i);
+    hdWerte_ << w;
+  }
+  l->addWidget(kopf);
+  l->addWidget(werte);
+
+  l->addWidget(new QLabel(QStringLiteral("Die Systemreihen werden lediglich zur Information angezeigt."), spalte));
+  l->addWidget(new QLabel(QStringLiteral("Für deren Anwendung ist das System rechts abzuspeichern."), spalte));
+  m2_ = new QPlainTextEdit(spalte);
+  m2_->setObjectName(QStringLiteral("m2"));
+  m2_->setReadOnly(true);
+  m2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m2_->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+  l->addWidget(m2_, 1);
+
+  bewertung_ = new QLabel(QStringLiteral("Aussagen zur Gewinngarantie"), spalte);
+  bewertung_->setObjectName(QStringLiteral("LBewertung"));
+  bewertung_->setWordWrap(true);
+  bewertung_->setMinimumHeight(64);
+  bewertung_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  QFont f = bewertung_->font();
+  f.setBold(true);
+  bewertung_->setFont(f);
+  bewertung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->addWidget(bewertung_);
+  return spalte;
+}
+
+QWidget* TFMain::TabellenSpalte() {
+  auto* spalte = new QWidget(this);
+  auto* l = new QVBoxLayout(spalte);
+  l->setContentsMargins(0, 0, 0, 0);
+
+  QFont fett = font();
+  fett.setBold(true);
+
+  l->addWidget(Ueberschrift(QStringLiteral("System-Garantieübersicht"), spalte));
+  g2View_ = new GridView(g2_, spalte);
+  g2View_->setObjectName(QStringLiteral("g2"));
+  g2View_->setFont(fett);
+  systems::UebersichtBeschreiben(g2_);
+  g2View_->Modell()->Aktualisieren();
+  g2View_->SetZellMaler(ZahlenZellen(g2_));
+  g2View_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g2View_->setFixedSize(g2View_->GesamtBreite() - g2View_->verticalScrollBar()->sizeHint().width(), 15 * 18 + 8);
+  l->addWidget(g2View_);
+
+  l->addWidget(Ueberschrift(QStringLiteral("System-Gewinntabelle"), spalte));
+  g3View_ = new GridView(g3_, spalte);
+  g3View_->setObjectName(QStringLiteral("g3"));
+  g3View_->setFont(fett);
+  systems::GewinntabelleBeschreiben(g3_);
+  g3View_->Modell()->Aktualisieren();
+  g3View_->SetZellMaler(ZahlenZellen(g3_));
+  g3View_->setFixedWidth(g3View_->GesamtBreite());
+  l->addWidget(g3View_, 1);
+
+  // Shown exactly when the system guarantees no prize.
+  hinweis_ = new QLabel(QStringLiteral("Die Gewinntabelle ist auf die Auswertun-\ngen für die Gewinnränge beschränkt!"), spalte);
+  hinweis_->setObjectName(QStringLiteral("PHinweis"));
+  hinweis_->setStyleSheet(QStringLiteral("background: #d01010; color: white; font-weight: bold; padding: 6px;"));
+  hinweis_->setVisible(false);
+  l->addWidget(hinweis_);
+  return spalte;
+}
+
+QString TFMain::hdWerte(int i) const { return hdWerte_.value(i) ? hdWerte_[i]->text() : QString(); }
+
+void TFMain::BDelClick() { m1_->clear(); }
+
+void TFMain::LaufAnzeigen(bool laeuft) {
+  stapel_->setCurrentIndex(laeuft ? 1 : 0);
+  if (laeuft) gauge_->setValue(0);
+  QApplication::processEvents();
+}
+
+void TFMain::bsSkinSpeedButton1Click() {
+  QApplication::processEvents();
+  std::vector<std::string> memo = systems::MemoZeilen(m1_->toPlainText().toStdString());
+  const systems::Verarbeitung pruefung = systems::RohsystemPruefen(memo);
+  // The memo shows the cleaning done so far, also after a refusal.
+  m1_->setPlainText(QString::fromStdString(systems::MemoText(memo)));
+  if (pruefung.code != systems::kMemoOk) {
+    k_.prompter.Fehler(QString::fromStdString(pruefung.meldung));
+    return;
+  }
+
+  LaufAnzeigen(true);
+  core::GridLoeschen(g2_);
+  hinweis_->setVisible(false);
+  std::optional<systems::Garantie> g;
+  try {
+    g = systems::RohsystemBeweisen(memo, k_.state, [this](int promille) {
+      gauge_->setValue(promille);
+      QApplication::processEvents();
+      return true;
+    });
+  } catch (...) {
+    LaufAnzeigen(false);
+    throw;
+  }
+
+  // The system rows and their counts.
+  const auto& anz = k_.state.strukturAnz;
+  for (int i = 0; i < 4; ++i) hdWerte_[i]->setText(QString::number(anz[static_cast<std::size_t>(i)]));
+  QStringList zeilen;
+  zeilen.reserve(static_cast<qsizetype>(k_.state.SlSys.size()));
+  for (const auto& r : k_.state.SlSys) zeilen << QString::fromStdString(systems::SystemZeile(r));
+  m2_->setPlainText(zeilen.join(QLatin1Char('\n')));
+
+  if (g) {
+    systems::UebersichtSchreiben(g2_, *g);
+    systems::GewinntabelleSchreiben(g3_, *g);
+    bewertung_->setText(QString::fromStdString(systems::SysBewertung(*g)));
+    hinweis_->setVisible(!g->GewGar);
+  }
+  g2View_->Modell()->Aktualisieren();
+  g3View_->Modell()->Aktualisieren();
+  LaufAnzeigen(false);
 }
 
 }  // namespace rw::ui

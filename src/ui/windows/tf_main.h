@@ -1,14 +1,57 @@
 #pragma once
-// The system window: raw system entry and the guarantee proof.
+// The system window: raw rows are pasted, cleaned, captured as a system and proved; the window
+// shows the system rows, the guarantee overview, the prize table and the guarantee sentence.
+
+#include "core/string_grid.h"
 #include "ui/fenster_basis.h"
 
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QStackedWidget;
+class QWidget;
+
 namespace rw::ui {
+
+class GridView;
 
 class TFMain final : public FensterBasis {
   Q_OBJECT
 
  public:
   explicit TFMain(Kontext& k, QWidget* parent = nullptr);
+
+  // "Daten ver- arbeiten".
+  void bsSkinSpeedButton1Click();
+  // Empties the input memo.
+  void BDelClick();
+
+  QPlainTextEdit* m1() const { return m1_; }
+  QPlainTextEdit* m2() const { return m2_; }
+  QLabel* LBewertung() const { return bewertung_; }
+  QWidget* PHinweis() const { return hinweis_; }
+  QProgressBar* Gauge1() const { return gauge_; }
+  core::StringGrid& g2() { return g2_; }
+  core::StringGrid& g3() { return g3_; }
+  QString hdWerte(int i) const;
+
+ private:
+  QWidget* EingabeSpalte();
+  QWidget* InfoSpalte();
+  QWidget* TabellenSpalte();
+  void LaufAnzeigen(bool laeuft);
+
+  QStackedWidget* stapel_ = nullptr;  // PMemo or PRun
+  QPlainTextEdit* m1_ = nullptr;
+  QProgressBar* gauge_ = nullptr;
+  QList<QLabel*> hdWerte_;
+  QPlainTextEdit* m2_ = nullptr;
+  QLabel* bewertung_ = nullptr;
+  QWidget* hinweis_ = nullptr;
+  core::StringGrid g2_{3, 15};
+  core::StringGrid g3_{6, 2};
+  GridView* g2View_ = nullptr;
+  GridView* g3View_ = nullptr;
 };
 
 }  // namespace rw::ui

@@ -1,0 +1,92 @@
+// rwk proof, run as a program: output, JSON and refusals.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Lauf {
+  int status = -1;
+  std::string aus;
+};
+
+// Runs rwk with the arguments and the text on standard input; standard error joins the output.
+Lauf Rwk(const std::string& argumente, const std::string& eingabe) {
+  const auto datei = std::filesystem::temp_directory_path() / ("rwk_eingabe_" + std::to_string(::getpid()));
+  std::ofstream(datei, std::ios::binary) << eingabe;
+  const std::string befehl = std::string(RWK_PFAD) + " " + argumente + " < " + datei.string() + " 2>&1";
+  Lauf l;
+  FILE* p = popen(befehl.c_str(), "r");
+  std::array<char, 4096> puffer{};
+  std::size_t n = 0;
+  while ((n = fread(puffer.data(), 1, puffer.size(), p)) > 0) l.aus.append(puffer.data(), n);
+  const int s = pclose(p);
+  l.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  std::filesystem::remove(datei);
+  return l;
+}
+
+}  // namespace
+
+TEST(RwkProof, JsonOfOneRowOverTwoThreeWays) {
+  const Lauf l = Rwk("proof --json", "1 1\n1 1\n");
+  ASSERT_EQ(l.status, 0) << l.aus;
+  // Identical rows: no two-way or three-way position is left.
+  EXPECT_EQ(l.aus,
+            "{\"baenke\": 13, \"zw\": 0, \"dw\": 0, \"reihen\": 2, \"ausgaenge\": 1, \"uebersicht\": [[13, 1], [12, 0], "
+            "[11, 0], [10, 0], [9, 0], [8, 0], [7, 0], [6, 0], [5, 0], [4, 0], [3, 0], [2, 0], [1, 0], [0, 0]], "
+            "\"gewinntabelle\": [[2, 0, 0, 0, 1]], \"niedr_rang\": 13, \"hoch_rang\": 13, \"gew_gar\": true, \"satz\": "
+            "\"Das System garantiert den 1. Gewinnrang und zwar sogar 2-mal. Zusätzlich --mal Rang 2, --mal Rang 3 "
+            "und --mal Rang 4.\"}\n");
+}
+
+TEST(RwkProof, JsonWithoutGuarantee) {
+  // Three rows over six three-ways: 90 outcomes are four away from every row.
+  const Lauf l = Rwk("proof --json -", "111111\n000000\n222222\n");
+  ASSERT_EQ(l.status, 0) << l.aus;
+  EXPECT_NE(l.aus.find("\"ausgaenge\": 729"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("[9, 90]"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("\"niedr_rang\": 9, \"hoch_rang\": 13, \"gew_gar\": false"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("Im \\\"schlimmsten\\\" Fall gibt es nur 9 Treffer."), std::string::npos) << l.aus;
+}
+
+TEST(RwkProof, ReadableOutputFromAFile) {
+  const auto datei = std::filesystem::temp_directory_path() / "rwk_system.txt";
+  std::ofstream(datei) << "1;0;2;1\r\n2;0;1;1\r\n";
+  const Lauf l = Rwk("proof " + datei.string(), "");
+  std::filesystem::remove(datei);
+  ASSERT_EQ(l.status, 0) << l.aus;
+  EXPECT_NE(l.aus.find("System: 11 Bänke, 2 ZW, 0 DW, 2 Reihen, 4 Ausgänge"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("System-Gewinntabelle"), std::string::npos);
+  EXPECT_NE(l.aus.find("Das System garantiert den 2. Gewinnrang"), std::string::npos);
+}
+
+TEST(RwkProof, RefusalsGoToStandardErrorWithStatusOne) {
+  const struct {
+    const char* eingabe;
+    const char* meldung;
+  } faelle[] = {
+      {"", "Das Textfeld ist leer, es gibt nichts zu verarbeiten."},
+      {"1,0,2\n1,0,2,1\n", "Bitte korrigieren: Die erste Reihe ist 5 Zeichen lang, Reihe 2 hingegen 7 Zeichen.\n\nIch "
+                           "breche erst einmal ab."},
+      {"1 0 2 3\n", "Es werden vier Platzhalter (1 0 2 3) verwendet"},
+      {"11111111111111\n", "Die Reihen haben mehr als 13 Positionen."},
+  };
+  for (const auto& f : faelle) {
+    const Lauf l = Rwk("proof --json", f.eingabe);
+    EXPECT_EQ(l.status, 1) << f.eingabe;
+    EXPECT_NE(l.aus.find(f.meldung), std::string::npos) << l.aus;
+  }
+  EXPECT_EQ(Rwk("proof /gibt/es/nicht.txt", "").status, 1);
+}
+
+TEST(Rwk, VersionAndHelp) {
+  EXPECT_EQ(Rwk("--version", "").aus, "rwk (Reihenwerk) 1.4.1.0\n");
+  const Lauf hilfe = Rwk("--help", "");
+  EXPECT_EQ(hilfe.status, 0);
+  EXPECT_NE(hilfe.aus.find("proof"), std::string::npos);
+}

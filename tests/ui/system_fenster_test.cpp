@@ -1,0 +1,107 @@
+// The system window: pasted rows are cleaned, proved and shown.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/number_text.h"
+#include "test_plattform.h"
+#include "ui/anwendung.h"
+#include "ui/skript_prompter.h"
+#include "ui/windows/tf_main.h"
+
+using namespace rw::ui;
+
+class SystemFensterTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir home_;
+  SkriptPrompter prompter_;
+  OfflinePlattform plattform_;
+  std::unique_ptr<Anwendung> app_;
+  TFMain* fenster_ = nullptr;
+
+  void Verarbeiten(const QString& text) {
+    fenster_->m1()->setPlainText(text);
+    QTest::mouseClick(fenster_->findChild<QToolButton*>(QStringLiteral("bsSkinSpeedButton1")), Qt::LeftButton);
+  }
+  QString g2(int col, int row) { return QString::fromStdString(fenster_->g2().Cells(col, row)); }
+  QString g3(int col, int row) { return QString::fromStdString(fenster_->g3().Cells(col, row)); }
+
+ private slots:
+  void initTestCase() {
+    rw::core::SetNumberLocale(rw::core::German());
+    qputenv("REIHENWERK_HOME", home_.path().toUtf8());
+    app_ = std::make_unique<Anwendung>(prompter_, plattform_);
+    app_->Starten();
+    fenster_ = qobject_cast<TFMain*>(app_->Fenster(FensterId::Main));
+    QVERIFY(fenster_);
+    fenster_->show();
+  }
+  void init() { prompter_.Leeren(); }
+
+  void fullTwoWaySystemIsProvedAndShown() {
+    // All 32 rows over five two-ways, written without separators.
+    QStringList zeilen;
+    for (int i = 0; i < 32; ++i) {
+      QString z;
+      for (int b = 4; b >= 0; --b) z += (i >> b) & 1 ? QLatin1Char('2') : QLatin1Char('1');
+      zeilen << z;
+    }
+    Verarbeiten(zeilen.join(QLatin1Char('\n')));
+    QVERIFY(prompter_.Protokoll().isEmpty());
+    QCOMPARE(fenster_->hdWerte(0), QStringLiteral("8"));
+    QCOMPARE(fenster_->hdWerte(1), QStringLiteral("5"));
+    QCOMPARE(fenster_->hdWerte(2), QStringLiteral("0"));
+    QCOMPARE(fenster_->hdWerte(3), QStringLiteral("32"));
+    QCOMPARE(fenster_->m1()->toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("1,1,1,1,1"));
+    QCOMPARE(fenster_->m2()->toPlainText().section(QLatin1Char('\n'), 0, 1), QStringLiteral("4,4,4,4,4\n4,4,4,4,5"));
+    QCOMPARE(g2(1, 1), QStringLiteral("32"));
+    QCOMPARE(g2(2, 1), QStringLiteral("100,00"));
+    QCOMPARE(g2(1, 2), QStringLiteral("0"));
+    QCOMPARE(g2(2, 2), QString());
+    QCOMPARE(fenster_->g3().RowCount(), 2);
+    QCOMPARE((QStringList{g3(0, 1), g3(1, 1), g3(2, 1), g3(3, 1), g3(4, 1), g3(5, 1)}),
+             (QStringList{"1", "5", "10", "10", "32", "100,00"}));
+    QCOMPARE(fenster_->LBewertung()->text(),
+             QStringLiteral("Das System garantiert den 1. Gewinnrang und zwar sogar 1-mal. Zusätzlich 5-mal Rang 2, "
+                            "10-mal Rang 3 und 10-mal Rang 4."));
+    QVERIFY(!fenster_->PHinweis()->isVisible());
+    QCOMPARE(fenster_->Gauge1()->value(), 1000);
+    QVERIFY(fenster_->m1()->isVisible());  // the memo panel is back
+    QVERIFY(app_->State().GewGar);
+    QCOMPARE(app_->State().NiedrRang, 13);
+  }
+
+  void systemWithoutGuaranteeShowsTheNote() {
+    Verarbeiten(QStringLiteral("1 1 1 1 1 1\n0 0 0 0 0 0\n2 2 2 2 2 2"));
+    QVERIFY(fenster_->PHinweis()->isVisible());
+    QVERIFY(fenster_->LBewertung()->text().startsWith(QStringLiteral("Das System garantiert keinen Gewinnrang.")));
+    QCOMPARE(g2(1, 5), QStringLiteral("90"));  // 9 hits: outcomes four away from all three rows
+    QVERIFY(!app_->State().GewGar);
+    // The prize table still lists only outcomes with a prize.
+    QVERIFY(fenster_->g3().RowCount() >= 2);
+    QVERIFY(g3(4, 1) != QStringLiteral("729"));
+  }
+
+  void refusalShowsItsMessageAndKeepsTheCleaning() {
+    Verarbeiten(QStringLiteral("1,0,2\n1,0,2,1"));
+    QCOMPARE(prompter_.Protokoll().size(), 1);
+    QCOMPARE(prompter_.Protokoll().first().art, SkriptPrompter::Art::Fehler);
+    QCOMPARE(prompter_.LetzterText(), QStringLiteral("Bitte korrigieren: Die erste Reihe ist 5 Zeichen lang, Reihe 2 "
+                                                     "hingegen 7 Zeichen.\r\rIch breche erst einmal ab."));
+    // The results of the last proof stay.
+    QVERIFY(fenster_->PHinweis()->isVisible());
+
+    Verarbeiten(QStringLiteral("  \n\n"));
+    QCOMPARE(prompter_.LetzterText(), QStringLiteral("Das Textfeld ist leer, es gibt nichts zu verarbeiten."));
+    QTest::mouseClick(fenster_->findChild<QToolButton*>(QStringLiteral("BDel")), Qt::LeftButton);
+    QVERIFY(fenster_->m1()->toPlainText().isEmpty());
+  }
+};
+
+QTEST_MAIN(SystemFensterTest)
+#include "system_fenster_test.moc"
