@@ -5,6 +5,7 @@
 
 #include <random>
 #include <set>
+#include <string>
 
 #include "core/lookup_tables.h"
 #include "systems/garantie.h"
@@ -17,16 +18,19 @@ namespace {
 
 std::vector<SystemReihe> ZufallsSystem(const Systemform& f, int anzahl, unsigned seed) {
   std::mt19937 rng(seed);
-  std::set<SystemReihe> rows;
-  while (static_cast<int>(rows.size()) < anzahl) {
-    SystemReihe r;
+  // Distinct rows, drawn as code strings.
+  std::set<std::string> gezogen;
+  while (static_cast<int>(gezogen.size()) < anzahl) {
+    std::string r;
     for (int p = 0; p < f.Positionen(); ++p) {
       const int v = static_cast<int>(rng() % static_cast<unsigned>(f.Werte(p)));
-      r.push_back(static_cast<std::uint8_t>(p < f.zw ? 4 + v : 1 + v));
+      r.push_back(static_cast<char>(p < f.zw ? 4 + v : 1 + v));
     }
-    rows.insert(r);
+    gezogen.insert(r);
   }
-  return {rows.begin(), rows.end()};
+  std::vector<SystemReihe> rows;
+  for (const std::string& r : gezogen) rows.emplace_back(r.begin(), r.end());
+  return rows;
 }
 
 const Systemform kMittel{7, 6};

@@ -63,7 +63,7 @@ std::optional<Reihe> ReiheAusText(std::string_view text) {
       r |= CodeBit(Code(++match, *SignIndexOfChar(c)));
       continue;
     }
-    if (separator == 0 && match == 1) separator = c;
+    if (separator == 0 && match == 1 && TrM.contains(static_cast<unsigned char>(c))) separator = c;
     if (c != separator) return std::nullopt;
     expectSign = true;
   }

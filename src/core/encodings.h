@@ -66,8 +66,8 @@ Reihe ReiheAusZiffern(const SignDigits& digits);
 // Set to sign digits; nullopt unless the set holds exactly one code of every match.
 std::optional<SignDigits> ZiffernAusReihe(Reihe r);
 
-// A row written as 13 sign characters, optionally separated by one separator character
-// ("1,0,2,…" or "102…"); "X"/"x" read as "0". nullopt for anything else.
+// A row written as 13 sign characters, optionally separated by one separator (TAB, blank, ","
+// or ";", the same throughout: "1,0,2,…" or "102…"); "X"/"x" read as "0". nullopt otherwise.
 std::optional<Reihe> ReiheAusText(std::string_view text);
 // Set to text: the sign texts of its codes in ascending order, joined by the separator
 // (none when separator is 0).

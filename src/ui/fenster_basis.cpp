@@ -77,6 +77,27 @@ QToolButton* FensterBasis::FensterKnopf(const QString& objektName, Symbol s, con
   return Knopf(objektName, s, hinweis, [this, ziel] { k_.fenster.Zeigen(ziel); });
 }
 
+void FensterBasis::SchliessenKnopf(const QString& objektName) {
+  Knopf(objektName, QStringLiteral("Schließen"), [this] { close(); });
+}
+
+void FensterBasis::FensterKnoepfe(std::initializer_list<Leistenknopf> knoepfe) {
+  for (const Leistenknopf& k : knoepfe) {
+    const QString name = QString::fromLatin1(k.name);
+    const QString text = QString::fromUtf8(k.text);
+    if (k.bild)
+      FensterKnopf(name, *k.bild, text, k.ziel);
+    else
+      FensterKnopf(name, text, k.ziel);
+  }
+}
+
+void FensterBasis::LeisteAbschliessen(const QString& bannerName, const QString& pinName, const QString& hilfeName) {
+  Rechtsbuendig();
+  if (!bannerName.isEmpty()) Banner(bannerName);
+  PinUndHilfe(pinName, hilfeName);
+}
+
 void FensterBasis::Rechtsbuendig() {
   auto* abstand = new QWidget(leiste_);
   abstand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -6,11 +6,21 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 #include "ui/kontext.h"
 #include "ui/symbole.h"
 
 namespace rw::ui {
+
+// A tool-bar button that shows another window: with a caption, or a picture and a hint.
+struct Leistenknopf {
+  const char* name;
+  const char* text;
+  FensterId ziel;
+  std::optional<Symbol> bild = std::nullopt;
+};
 
 class FensterBasis : public QMainWindow {
   Q_OBJECT
@@ -40,6 +50,13 @@ class FensterBasis : public QMainWindow {
   QToolButton* Knopf(const QString& objektName, Symbol s, const QString& hinweis, std::function<void()> f);
   QToolButton* FensterKnopf(const QString& objektName, const QString& text, FensterId ziel);
   QToolButton* FensterKnopf(const QString& objektName, Symbol s, const QString& hinweis, FensterId ziel);
+  // "Schließen" (hides the window; the main window's own close ends the program).
+  void SchliessenKnopf(const QString& objektName = QStringLiteral("BClose"));
+  // Buttons that show other windows, left to right.
+  void FensterKnoepfe(std::initializer_list<Leistenknopf> knoepfe);
+  // The right end of the tool bar: optionally the web banner, then pin and help.
+  void LeisteAbschliessen(const QString& bannerName = {}, const QString& pinName = QStringLiteral("bsSkinSpeedButton13"),
+                          const QString& hilfeName = QStringLiteral("bsSkinSpeedButton5"));
   // Pushes what follows to the right edge of the tool bar.
   void Rechtsbuendig();
   // The pin and help buttons at the right edge.

@@ -303,6 +303,7 @@ TEST(Reihen, MalformedRowTextsAreRefused) {
         "1021321021021",                        // 3 is no sign
         "1,0,2,1,a,2,1,0,2,1,0,2,1",            // stray character in place of a sign
         "102102102102o",                        // letter o for a zero
+        "1-0-2-1-0-2-1-0-2-1-0-2-1",            // not a separator of tip rows
     };
     for (const auto& t : refused) EXPECT_FALSE(ReiheAusText(t).has_value()) << '"' << t << '"';
 }

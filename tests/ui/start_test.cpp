@@ -7,18 +7,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
-#include "test_plattform.h"
-#include "ui/anwendung.h"
+#include "test_anwendung.h"
 #include "ui/fenster_basis.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/optionen.h"
-#include "ui/skript_prompter.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_tippen.h"
 
@@ -53,49 +50,41 @@ class StartTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir home_;
-  SkriptPrompter prompter_;
-  OfflinePlattform plattform_;
-  std::unique_ptr<Anwendung> app_;
+  std::unique_ptr<TestAnwendung> t_;
 
-  QString Pfad(const QString& rel) const { return home_.path() + QStringLiteral("/Reihenwerk/") + rel; }
+  QString Pfad(const QString& rel) const { return t_->Pfad(rel); }
 
  private slots:
   void init() {
-    QVERIFY(home_.isValid());
-    // A profile folder that does not exist yet, below a fresh temporary folder.
-    qputenv("REIHENWERK_HOME", (home_.path() + QStringLiteral("/Reihenwerk")).toUtf8());
-    prompter_.Leeren();
-    app_ = std::make_unique<Anwendung>(prompter_, plattform_);
+    // A fresh working folder for every case.
+    t_ = std::make_unique<TestAnwendung>();
+    QVERIFY(t_->home.isValid());
   }
-  void cleanup() {
-    app_.reset();
-    QDir(home_.path() + QStringLiteral("/Reihenwerk")).removeRecursively();
-  }
+  void cleanup() { t_.reset(); }
 
   void freshProfileCreatesTreeAndStartWindowLeadsToMainWindow() {
-    app_->Starten();
+    t_->Starten();
     for (const char* ordner : {"SysPool", "shots", "Spielscheine", "Spieltage", "Tippstrukturen", "Einstellungen"})
       QVERIFY2(QDir(Pfad(QString::fromLatin1(ordner))).exists(), ordner);
 
-    TFStart* start = app_->Start();
+    TFStart* start = t_->app->Start();
     QVERIFY(start && start->isVisible());
     QCOMPARE(start->windowTitle(), QStringLiteral("Reihenwerk 1.4.1.0"));
     QVERIFY(start->BWeiter()->isEnabled());
-    for (const auto& f : kFenster) QVERIFY2(app_->ExistiertFenster(QString::fromLatin1(f.name)), f.name);
-    QVERIFY(!app_->ExistiertFenster(QStringLiteral("FDruck")));  // made on first use
+    for (const auto& f : kFenster) QVERIFY2(t_->app->ExistiertFenster(QString::fromLatin1(f.name)), f.name);
+    QVERIFY(!t_->app->ExistiertFenster(QStringLiteral("FDruck")));  // made on first use
 
     QTest::mouseClick(start->BWeiter(), Qt::LeftButton);
-    QTRY_VERIFY(app_->Start() == nullptr);  // freed after the fade
-    QVERIFY(app_->Hauptfenster()->isVisible());
-    QCOMPARE(app_->Hauptfenster()->windowOpacity(), 1.0);
-    QVERIFY(prompter_.Protokoll().isEmpty());
+    QTRY_VERIFY(t_->app->Start() == nullptr);  // freed after the fade
+    QVERIFY(t_->app->Hauptfenster()->isVisible());
+    QCOMPARE(t_->app->Hauptfenster()->windowOpacity(), 1.0);
+    QVERIFY(t_->prompter.Protokoll().isEmpty());
   }
 
   void everyWindowHasCaptionPinAndHelp() {
-    app_->Starten();
+    t_->Starten();
     for (const auto& f : kFenster) {
-      auto* w = qobject_cast<FensterBasis*>(app_->Fenster(f.id));
+      auto* w = qobject_cast<FensterBasis*>(t_->app->Fenster(f.id));
       QVERIFY2(w, f.name);
       QCOMPARE(w->objectName(), QString::fromLatin1(f.name));
       QCOMPARE(w->HilfeKontext(), f.hilfe);
@@ -108,8 +97,8 @@ class StartTest : public QObject {
   }
 
   void mainToolBarShowsEveryWindow() {
-    app_->Starten();
-    TFTippen* haupt = app_->Hauptfenster();
+    t_->Starten();
+    TFTippen* haupt = t_->app->Hauptfenster();
     haupt->show();
     const struct {
       const char* knopf;
@@ -124,27 +113,27 @@ class StartTest : public QObject {
       QToolButton* b = Knopf(haupt, f.knopf);
       QVERIFY2(b, f.knopf);
       QTest::mouseClick(b, Qt::LeftButton);
-      QWidget* ziel = app_->Fenster(f.ziel);
+      QWidget* ziel = t_->app->Fenster(f.ziel);
       QVERIFY2(ziel && ziel->isVisible(), f.knopf);
       ziel->close();
       QVERIFY2(!ziel->isVisible(), f.knopf);
     }
     QCOMPARE(Knopf(haupt, "BLive")->text(), QStringLiteral("Ergebnisse && Auswertung"));
-    QVERIFY(app_->ExistiertFenster(QStringLiteral("FDruck")));
+    QVERIFY(t_->app->ExistiertFenster(QStringLiteral("FDruck")));
 
     // From the system window back to the main window and on to the catalogue browser.
-    QWidget* system = app_->Fenster(FensterId::Main);
+    QWidget* system = t_->app->Fenster(FensterId::Main);
     haupt->hide();
     QTest::mouseClick(Knopf(system, "BTippen"), Qt::LeftButton);
     QVERIFY(haupt->isVisible());
     QTest::mouseClick(Knopf(system, "BSysVerw"), Qt::LeftButton);
-    QVERIFY(app_->Fenster(FensterId::SysVerw)->isVisible());
-    QVERIFY(prompter_.Protokoll().isEmpty());
+    QVERIFY(t_->app->Fenster(FensterId::SysVerw)->isVisible());
+    QVERIFY(t_->prompter.Protokoll().isEmpty());
   }
 
   void menuItemsShowTheirWindows() {
-    app_->Starten();
-    TFTippen* haupt = app_->Hauptfenster();
+    t_->Starten();
+    TFTippen* haupt = t_->app->Hauptfenster();
     QStringList menues;
     for (QAction* m : haupt->menuBar()->actions()) menues << m->text();
     QCOMPARE(menues, (QStringList{"Datei", "Systeme", "Tipp", "E&xtras", "Tools", "&Hilfe"}));
@@ -156,36 +145,36 @@ class StartTest : public QObject {
       return nullptr;
     };
     aktion(QStringLiteral("Tipp-Ab&bild erstellen"))->trigger();
-    QVERIFY(app_->Fenster(FensterId::Zeigen)->isVisible());
+    QVERIFY(t_->app->Fenster(FensterId::Zeigen)->isVisible());
     aktion(QStringLiteral("&Kalender"))->trigger();
-    QVERIFY(app_->Fenster(FensterId::Kalender)->isVisible());
-    QCOMPARE(app_->Fenster(FensterId::Kalender)->pos(), QPoint(200, 120));
+    QVERIFY(t_->app->Fenster(FensterId::Kalender)->isVisible());
+    QCOMPARE(t_->app->Fenster(FensterId::Kalender)->pos(), QPoint(200, 120));
     aktion(QStringLiteral("Taschen&rechner"))->trigger();
-    QCOMPARE(prompter_.LetzterText(), QStringLiteral("Auf diesem Rechner ist kein Taschenrechner installiert."));
+    QCOMPARE(t_->prompter.LetzterText(), QStringLiteral("Auf diesem Rechner ist kein Taschenrechner installiert."));
     aktion(QStringLiteral("In&fo..."))->trigger();
-    QVERIFY(app_->Fenster(FensterId::Info)->isVisible());
-    app_->Fenster(FensterId::Info)->close();
+    QVERIFY(t_->app->Fenster(FensterId::Info)->isVisible());
+    t_->app->Fenster(FensterId::Info)->close();
 
     aktion(QStringLiteral("&Inhalt"))->trigger();
-    QVERIFY(app_->Hilfe()->isVisible());
-    QVERIFY(app_->Hilfe()->Browser()->source().toString().endsWith(QStringLiteral("1010.html")));
+    QVERIFY(t_->app->Hilfe()->isVisible());
+    QVERIFY(t_->app->Hilfe()->Browser()->source().toString().endsWith(QStringLiteral("1010.html")));
   }
 
   void helpButtonsOpenTheirTopicAndSearchFindsPages() {
-    app_->Starten();
+    t_->Starten();
     for (const auto& f : kFenster) {
-      QWidget* w = app_->Fenster(f.id);
+      QWidget* w = t_->app->Fenster(f.id);
       QToolButton* hilfe = nullptr;
       for (auto* b : w->findChildren<QToolButton*>())
         if (b->toolTip() == QStringLiteral("Hilfe")) hilfe = b;
       QVERIFY2(hilfe, f.name);
       QTest::mouseClick(hilfe, Qt::LeftButton);
-      const QString quelle = app_->Hilfe()->Browser()->source().toString();
+      const QString quelle = t_->app->Hilfe()->Browser()->source().toString();
       QVERIFY2(quelle.endsWith(QStringLiteral("%1.html").arg(f.hilfe)), qPrintable(quelle));
-      QVERIFY2(!app_->Hilfe()->Browser()->toPlainText().trimmed().isEmpty(), f.name);
+      QVERIFY2(!t_->app->Hilfe()->Browser()->toPlainText().trimmed().isEmpty(), f.name);
     }
     // Every topic is listed; a search narrows the list to the pages holding every word.
-    HilfeFenster* hilfe = app_->Hilfe();
+    HilfeFenster* hilfe = t_->app->Hilfe();
     hilfe->Suchen({});
     QCOMPARE(hilfe->Themen()->count(), HilfeKontexte().size() + 1);
     hilfe->Suchen(QStringLiteral("JPEG"));
@@ -196,8 +185,8 @@ class StartTest : public QObject {
   }
 
   void pinStoresPositionAndWindowsRestoreIt() {
-    app_->Starten();
-    QWidget* system = app_->Fenster(FensterId::Main);
+    t_->Starten();
+    QWidget* system = t_->app->Fenster(FensterId::Main);
     system->show();
     system->move(120, 80);
     QTRY_COMPARE(system->pos(), QPoint(120, 80));
@@ -208,36 +197,35 @@ class StartTest : public QObject {
     QVERIFY2(ini.contains(QStringLiteral("FMain-top=80")), qPrintable(ini));
 
     // A new run puts the system window there; windows without keys take left 0, top 70.
-    app_.reset();
-    app_ = std::make_unique<Anwendung>(prompter_, plattform_);
-    app_->Starten();
-    QCOMPARE(app_->Fenster(FensterId::Main)->pos(), QPoint(120, 80));
-    QCOMPARE(app_->Fenster(FensterId::Filter)->pos(), QPoint(0, 70));
-    app_->Zeigen(FensterId::Druck);
-    QCOMPARE(app_->Fenster(FensterId::Druck)->pos(), QPoint(100, 70));
+    t_->Beenden();
+    t_->Starten();
+    QCOMPARE(t_->app->Fenster(FensterId::Main)->pos(), QPoint(120, 80));
+    QCOMPARE(t_->app->Fenster(FensterId::Filter)->pos(), QPoint(0, 70));
+    t_->app->Zeigen(FensterId::Druck);
+    QCOMPARE(t_->app->Fenster(FensterId::Druck)->pos(), QPoint(100, 70));
   }
 
   void failedSettingsWriteIsReportedAndProgramGoesOn() {
     // A folder where the settings file should be: writing it must fail.
     QVERIFY(QDir().mkpath(Pfad(QStringLiteral("Einstellungen/optionen.ini"))));
-    app_->Starten();
-    QCOMPARE(app_->Fenster(FensterId::Filter)->pos(), QPoint(0, 70));
-    QTest::mouseClick(Knopf(app_->Fenster(FensterId::Filter), "bsSkinSpeedButton13"), Qt::LeftButton);
-    QCOMPARE(prompter_.Protokoll().size(), 1);
-    QCOMPARE(prompter_.Protokoll().first().art, SkriptPrompter::Art::Fehler);
-    QVERIFY(prompter_.LetzterText().contains(QStringLiteral("optionen.ini")));
-    QVERIFY(app_->Hauptfenster() != nullptr);
+    t_->Starten();
+    QCOMPARE(t_->app->Fenster(FensterId::Filter)->pos(), QPoint(0, 70));
+    QTest::mouseClick(Knopf(t_->app->Fenster(FensterId::Filter), "bsSkinSpeedButton13"), Qt::LeftButton);
+    QCOMPARE(t_->prompter.Protokoll().size(), 1);
+    QCOMPARE(t_->prompter.Protokoll().first().art, SkriptPrompter::Art::Fehler);
+    QVERIFY(t_->prompter.LetzterText().contains(QStringLiteral("optionen.ini")));
+    QVERIFY(t_->app->Hauptfenster() != nullptr);
   }
 
   void offlineLinksSayWhatIsMissing() {
-    app_->Starten();
-    QTest::mouseClick(app_->Start()->findChild<QPushButton*>(QStringLiteral("BVideo")), Qt::LeftButton);
-    QCOMPARE(prompter_.LetzterText(),
+    t_->Starten();
+    QTest::mouseClick(t_->app->Start()->findChild<QPushButton*>(QStringLiteral("BVideo")), Qt::LeftButton);
+    QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Für den Aufruf des Videos muss eine Verbindung zum Internet bestehen."));
-    QTest::mouseClick(Knopf(app_->Fenster(FensterId::Main), "ImageBanner"), Qt::LeftButton);
-    QCOMPARE(prompter_.LetzterText(),
+    QTest::mouseClick(Knopf(t_->app->Fenster(FensterId::Main), "ImageBanner"), Qt::LeftButton);
+    QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
-    QVERIFY(plattform_.geoeffnet.isEmpty());
+    QVERIFY(t_->plattform.geoeffnet.isEmpty());
   }
 
   void catalogueLabelTexts() {

@@ -2,14 +2,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
-#include "core/number_text.h"
-#include "test_plattform.h"
-#include "ui/anwendung.h"
-#include "ui/skript_prompter.h"
+#include "test_anwendung.h"
 #include "ui/windows/tf_main.h"
 
 using namespace rw::ui;
@@ -18,10 +14,8 @@ class SystemFensterTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir home_;
-  SkriptPrompter prompter_;
-  OfflinePlattform plattform_;
-  std::unique_ptr<Anwendung> app_;
+  TestAnwendung t_;
+  SkriptPrompter& prompter_ = t_.prompter;
   TFMain* fenster_ = nullptr;
 
   void Verarbeiten(const QString& text) {
@@ -33,11 +27,8 @@ class SystemFensterTest : public QObject {
 
  private slots:
   void initTestCase() {
-    rw::core::SetNumberLocale(rw::core::German());
-    qputenv("REIHENWERK_HOME", home_.path().toUtf8());
-    app_ = std::make_unique<Anwendung>(prompter_, plattform_);
-    app_->Starten();
-    fenster_ = qobject_cast<TFMain*>(app_->Fenster(FensterId::Main));
+    t_.Starten();
+    fenster_ = qobject_cast<TFMain*>(t_.app->Fenster(FensterId::Main));
     QVERIFY(fenster_);
     fenster_->show();
   }
@@ -72,8 +63,8 @@ class SystemFensterTest : public QObject {
     QVERIFY(!fenster_->PHinweis()->isVisible());
     QCOMPARE(fenster_->Gauge1()->value(), 1000);
     QVERIFY(fenster_->m1()->isVisible());  // the memo panel is back
-    QVERIFY(app_->State().GewGar);
-    QCOMPARE(app_->State().NiedrRang, 13);
+    QVERIFY(t_.app->State().GewGar);
+    QCOMPARE(t_.app->State().NiedrRang, 13);
   }
 
   void systemWithoutGuaranteeShowsTheNote() {
@@ -81,7 +72,7 @@ class SystemFensterTest : public QObject {
     QVERIFY(fenster_->PHinweis()->isVisible());
     QVERIFY(fenster_->LBewertung()->text().startsWith(QStringLiteral("Das System garantiert keinen Gewinnrang.")));
     QCOMPARE(g2(1, 5), QStringLiteral("90"));  // 9 hits: outcomes four away from all three rows
-    QVERIFY(!app_->State().GewGar);
+    QVERIFY(!t_.app->State().GewGar);
     // The prize table still lists only outcomes with a prize.
     QVERIFY(fenster_->g3().RowCount() >= 2);
     QVERIFY(g3(4, 1) != QStringLiteral("729"));

@@ -10,12 +10,11 @@ TFAbbild::TFAbbild(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral
   // Every screenshot window remembers its position under the same keys, whatever its name.
   SetPositionsName(QStringLiteral("FAbbild"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
+  SchliessenKnopf();
   auto* titel = new QLabel(QStringLiteral("Screenshot"), this);
   titel->setObjectName(QStringLiteral("LScreen"));
   Werkzeugleiste()->addWidget(titel);
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  LeisteAbschliessen();
 
   // Second bar: saving, quality and copying work on a picture; the start-up window has none.
   addToolBarBreak();

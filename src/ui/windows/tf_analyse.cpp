@@ -3,9 +3,8 @@
 namespace rw::ui {
 
 TFAnalyse::TFAnalyse(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FAnalyse"), 1210, parent) {
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("BHilfe"));
+  SchliessenKnopf();
+  LeisteAbschliessen({}, QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("BHilfe"));
   setCentralWidget(new QWidget(this));
   resize(760, 640);
   PositionWiederherstellen();

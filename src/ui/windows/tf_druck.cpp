@@ -3,9 +3,8 @@
 namespace rw::ui {
 
 TFDruck::TFDruck(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FDruck"), 1130, parent) {
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  SchliessenKnopf();
+  LeisteAbschliessen();
   setCentralWidget(new QWidget(this));
   resize(900, 640);
   PositionWiederherstellen(100, 70);

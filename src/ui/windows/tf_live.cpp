@@ -3,19 +3,18 @@
 namespace rw::ui {
 
 TFLive::TFLive(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FLive"), 1080, parent) {
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton10"), QStringLiteral("Tipp mit System erstellen"), FensterId::Tippen);
-  FensterKnopf(QStringLiteral("BAngeln"), QStringLiteral("Systeme angeln"), FensterId::Main);
-  FensterKnopf(QStringLiteral("BAnalyse"), QStringLiteral("Zur Tipp- Analyse"), FensterId::Analyse);
-  FensterKnopf(QStringLiteral("BFilter1"), QStringLiteral("Zu den Filtern"), FensterId::Filter);
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton1"), QStringLiteral("Tipps- Fusion"), FensterId::Tippverw);
-  FensterKnopf(QStringLiteral("BFSpTagVerw"), QStringLiteral("Spieltag- Download"), FensterId::SpTag);
-  FensterKnopf(QStringLiteral("BDruck"), Symbol::Drucker, QStringLiteral("Tipp in Spielscheine drucken"), FensterId::Druck);
-  FensterKnopf(QStringLiteral("BZeigen"), Symbol::Abbild, QStringLiteral("Abbild des Tipps"), FensterId::Zeigen);
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton3"), Symbol::Katalog, QStringLiteral("Systemverwaltung"), FensterId::SysVerw);
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton6"), Symbol::Aktualisieren, QStringLiteral("Online-Update"), FensterId::Update);
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  SchliessenKnopf();
+  FensterKnoepfe({{"bsSkinSpeedButton10", "Tipp mit System erstellen", FensterId::Tippen},
+                  {"BAngeln", "Systeme angeln", FensterId::Main},
+                  {"BAnalyse", "Zur Tipp- Analyse", FensterId::Analyse},
+                  {"BFilter1", "Zu den Filtern", FensterId::Filter},
+                  {"bsSkinSpeedButton1", "Tipps- Fusion", FensterId::Tippverw},
+                  {"BFSpTagVerw", "Spieltag- Download", FensterId::SpTag},
+                  {"BDruck", "Tipp in Spielscheine drucken", FensterId::Druck, Symbol::Drucker},
+                  {"BZeigen", "Abbild des Tipps", FensterId::Zeigen, Symbol::Abbild},
+                  {"bsSkinSpeedButton3", "Systemverwaltung", FensterId::SysVerw, Symbol::Katalog},
+                  {"bsSkinSpeedButton6", "Online-Update", FensterId::Update, Symbol::Aktualisieren}});
+  LeisteAbschliessen();
   setCentralWidget(new QWidget(this));
   resize(1000, 720);
   PositionWiederherstellen();

@@ -46,14 +46,12 @@ ZellMaler ZahlenZellen(const core::StringGrid& grid) {
 }  // namespace
 
 TFMain::TFMain(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FMain"), 1180, parent) {
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
-  FensterKnopf(QStringLiteral("BLive"), QStringLiteral("Ergebnisse && Auswertung"), FensterId::Live);
-  FensterKnopf(QStringLiteral("BFSpTagVerw"), QStringLiteral("Spieltag- Download"), FensterId::SpTag);
-  FensterKnopf(QStringLiteral("BTippen"), QStringLiteral("Tipp mit System erstellen"), FensterId::Tippen);
-  FensterKnopf(QStringLiteral("BSysVerw"), QStringLiteral("Systeme entfernen"), FensterId::SysVerw);
-  Rechtsbuendig();
-  Banner(QStringLiteral("ImageBanner"));
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  SchliessenKnopf();
+  FensterKnoepfe({{"BLive", "Ergebnisse && Auswertung", FensterId::Live},
+                  {"BFSpTagVerw", "Spieltag- Download", FensterId::SpTag},
+                  {"BTippen", "Tipp mit System erstellen", FensterId::Tippen},
+                  {"BSysVerw", "Systeme entfernen", FensterId::SysVerw}});
+  LeisteAbschliessen(QStringLiteral("ImageBanner"));
 
   auto* mitte = new QWidget(this);
   auto* spalten = new QHBoxLayout(mitte);

@@ -6,9 +6,8 @@ TFspTag::TFspTag(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("
   // A small fixed window without system buttons, captioned with the program's name alone.
   setWindowTitle(QStringLiteral("Reihenwerk"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-  Knopf(QStringLiteral("bsSkinSpeedButton3"), QStringLiteral("Schließen"), [this] { close(); });
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  SchliessenKnopf(QStringLiteral("bsSkinSpeedButton3"));
+  LeisteAbschliessen();
   setCentralWidget(new QWidget(this));
   setFixedSize(260, 250 + Werkzeugleiste()->sizeHint().height());
   PositionWiederherstellen();

@@ -14,18 +14,17 @@ namespace rw::ui {
 
 TFTippen::TFTippen(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FTippen"), 1010, parent) {
   Knopf(QStringLiteral("BClose"), QStringLiteral("Beenden"), [this] { BCloseClick(); });
-  FensterKnopf(QStringLiteral("BFSpTagVerw"), QStringLiteral("Spieltag- Download"), FensterId::SpTag);
-  FensterKnopf(QStringLiteral("BLive"), QStringLiteral("Ergebnisse && Auswertung"), FensterId::Live);
-  FensterKnopf(QStringLiteral("BAngeln"), QStringLiteral("Systeme angeln"), FensterId::Main);
-  FensterKnopf(QStringLiteral("BAnalyse"), QStringLiteral("Zur Tipp- Analyse"), FensterId::Analyse);
-  FensterKnopf(QStringLiteral("BFilter1"), QStringLiteral("Zu den Filtern"), FensterId::Filter);
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton5"), QStringLiteral("Tipps- Fusion"), FensterId::Tippverw);
-  FensterKnopf(QStringLiteral("BDruck"), Symbol::Drucker, QStringLiteral("Tipp in Spielscheine drucken"), FensterId::Druck);
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton3"), Symbol::Katalog, QStringLiteral("Systemverwaltung"), FensterId::SysVerw);
-  FensterKnopf(QStringLiteral("BZeigen"), Symbol::Abbild, QStringLiteral("Abbild des Tipps"), FensterId::Zeigen);
-  FensterKnopf(QStringLiteral("bsSkinSpeedButton2"), Symbol::Aktualisieren, QStringLiteral("Online-Update"), FensterId::Update);
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("bsSkinSpeedButton13"));
+  FensterKnoepfe({{"BFSpTagVerw", "Spieltag- Download", FensterId::SpTag},
+                  {"BLive", "Ergebnisse && Auswertung", FensterId::Live},
+                  {"BAngeln", "Systeme angeln", FensterId::Main},
+                  {"BAnalyse", "Zur Tipp- Analyse", FensterId::Analyse},
+                  {"BFilter1", "Zu den Filtern", FensterId::Filter},
+                  {"bsSkinSpeedButton5", "Tipps- Fusion", FensterId::Tippverw},
+                  {"BDruck", "Tipp in Spielscheine drucken", FensterId::Druck, Symbol::Drucker},
+                  {"bsSkinSpeedButton3", "Systemverwaltung", FensterId::SysVerw, Symbol::Katalog},
+                  {"BZeigen", "Abbild des Tipps", FensterId::Zeigen, Symbol::Abbild},
+                  {"bsSkinSpeedButton2", "Online-Update", FensterId::Update, Symbol::Aktualisieren}});
+  LeisteAbschliessen({}, QStringLiteral("bsSkinSpeedButton4"), QStringLiteral("bsSkinSpeedButton13"));
   MenueBauen();
 
   // The tip-row grid: 15 columns of 23 pixels, row number and quota factor 40, rows 16 high.

@@ -5,9 +5,8 @@
 namespace rw::ui {
 
 TFUpdate::TFUpdate(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FUpdate"), 1010, parent) {
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  SchliessenKnopf();
+  LeisteAbschliessen();
   auto* version = new QLabel(QStringLiteral("Installierte Version: 1.4.1.0"), this);
   version->setObjectName(QStringLiteral("LVersion"));
   version->setMargin(16);

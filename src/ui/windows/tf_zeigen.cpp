@@ -3,9 +3,8 @@
 namespace rw::ui {
 
 TFZeigen::TFZeigen(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FZeigen"), 1100, parent) {
-  Knopf(QStringLiteral("BClose"), QStringLiteral("Schließen"), [this] { close(); });
-  Rechtsbuendig();
-  PinUndHilfe(QStringLiteral("bsSkinSpeedButton13"), QStringLiteral("bsSkinSpeedButton5"));
+  SchliessenKnopf();
+  LeisteAbschliessen();
   setCentralWidget(new QWidget(this));
   resize(620, 444 + Werkzeugleiste()->sizeHint().height());
   PositionWiederherstellen();
