@@ -46,20 +46,19 @@ constexpr std::uint8_t kFern = 63;  // "no row yet" for the distance
 template <typename W>
 class Profilzaehler {
  public:
-  Profilzaehler() : schluessel_(1024), anzahl_(1024, 0) {}
+  Profilzaehler() : schluessel_(std::size_t{1} << bits_), anzahl_(std::size_t{1} << bits_, 0) {}
 
-  void Zaehlen(W w) {
-    std::size_t i = Streuwert(w) & (anzahl_.size() - 1);
-    while (anzahl_[i] != 0 && schluessel_[i] != w) i = (i + 1) & (anzahl_.size() - 1);
+  void Zaehlen(W w, std::int64_t n) {
+    const std::size_t maske = anzahl_.size() - 1;
+    std::size_t i = Streuwert(w, bits_);
+    while (anzahl_[i] != 0 && schluessel_[i] != w) i = (i + 1) & maske;
     if (anzahl_[i] == 0) {
       schluessel_[i] = w;
-      if (++belegt_ * 2 > anzahl_.size()) {
-        anzahl_[i] = 1;
-        Wachsen();
-        return;
-      }
+      anzahl_[i] = n;
+      if (++belegt_ * 2 > anzahl_.size()) Wachsen();
+      return;
     }
-    ++anzahl_[i];
+    anzahl_[i] += n;
   }
 
   template <typename F>
@@ -69,29 +68,71 @@ class Profilzaehler {
   }
 
  private:
-  static std::size_t Streuwert(W w) {
-    std::uint64_t h = static_cast<std::uint64_t>(w) ^ static_cast<std::uint64_t>(static_cast<u128>(w) >> 64);
-    h *= 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+  // The top bits of a multiplicative hash depend on every bit of the key; the lanes of a key
+  // differ mostly in their high parts.
+  static std::size_t Streuwert(W w, int bits) {
+    const std::uint64_t x = static_cast<std::uint64_t>(w) ^
+                            (static_cast<std::uint64_t>(static_cast<u128>(w) >> 64) * 0xC2B2AE3D27D4EB4Full);
+    return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) >> (64 - bits));
   }
   void Wachsen() {
     std::vector<W> s = std::move(schluessel_);
     std::vector<std::int64_t> a = std::move(anzahl_);
-    schluessel_.assign(s.size() * 2, W{});
-    anzahl_.assign(a.size() * 2, 0);
+    ++bits_;
+    schluessel_.assign(std::size_t{1} << bits_, W{});
+    anzahl_.assign(std::size_t{1} << bits_, 0);
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (a[i] == 0) continue;
-      std::size_t j = Streuwert(s[i]) & (anzahl_.size() - 1);
+      std::size_t j = Streuwert(s[i], bits_);
       while (anzahl_[j] != 0) j = (j + 1) & (anzahl_.size() - 1);
       schluessel_[j] = s[i];
       anzahl_[j] = a[i];
     }
   }
 
+  int bits_ = 10;
   std::vector<W> schluessel_;
   std::vector<std::int64_t> anzahl_;
   std::size_t belegt_ = 0;
 };
+
+// Takes in one position over one line block: the q groups of `schritt` outcomes that differ
+// only in this position. Counters and distances go in separate loops so each vectorises.
+template <typename W, typename Z>
+inline void LinieZaehler(W* __restrict c0, W* __restrict c1, W* __restrict c2, std::int64_t schritt, int q) {
+  if (q == 2) {
+    for (std::int64_t i = 0; i < schritt; ++i) {
+      const W a = c0[i], b = c1[i];
+      c0[i] = a + Z::Hoch(b);
+      c1[i] = b + Z::Hoch(a);
+    }
+  } else {
+    for (std::int64_t i = 0; i < schritt; ++i) {
+      const W a = c0[i], b = c1[i], e = c2[i];
+      c0[i] = a + Z::Hoch(b + e);
+      c1[i] = b + Z::Hoch(a + e);
+      c2[i] = e + Z::Hoch(a + b);
+    }
+  }
+}
+
+inline void LinieAbstand(std::uint8_t* __restrict d0, std::uint8_t* __restrict d1, std::uint8_t* __restrict d2,
+                         std::int64_t schritt, int q) {
+  if (q == 2) {
+    for (std::int64_t i = 0; i < schritt; ++i) {
+      const std::uint8_t a = d0[i], b = d1[i];
+      d0[i] = std::min<std::uint8_t>(a, static_cast<std::uint8_t>(b + 1));
+      d1[i] = std::min<std::uint8_t>(b, static_cast<std::uint8_t>(a + 1));
+    }
+  } else {
+    for (std::int64_t i = 0; i < schritt; ++i) {
+      const std::uint8_t a = d0[i], b = d1[i], e = d2[i];
+      d0[i] = std::min<std::uint8_t>(a, static_cast<std::uint8_t>(std::min(b, e) + 1));
+      d1[i] = std::min<std::uint8_t>(b, static_cast<std::uint8_t>(std::min(a, e) + 1));
+      d2[i] = std::min<std::uint8_t>(e, static_cast<std::uint8_t>(std::min(a, b) + 1));
+    }
+  }
+}
 
 // Takes in one position of stride `schritt` with q values over the outcomes [anfang, ende).
 template <typename Z>
@@ -99,36 +140,34 @@ void PositionEinrechnen(typename Z::Wort* c, std::uint8_t* d, std::int64_t anfan
                         std::int64_t schritt, int q) {
   using W = typename Z::Wort;
   const std::int64_t block = schritt * q;
+  if (schritt == 1) {
+    // The position that varies fastest: its lines are consecutive pairs or triples.
+    for (std::int64_t x = anfang; x < ende; x += q) {
+      if (q == 2) {
+        const W a = c[x], b = c[x + 1];
+        c[x] = a + Z::Hoch(b);
+        c[x + 1] = b + Z::Hoch(a);
+        const std::uint8_t da = d[x], db = d[x + 1];
+        d[x] = std::min<std::uint8_t>(da, static_cast<std::uint8_t>(db + 1));
+        d[x + 1] = std::min<std::uint8_t>(db, static_cast<std::uint8_t>(da + 1));
+      } else {
+        const W a = c[x], b = c[x + 1], e = c[x + 2];
+        c[x] = a + Z::Hoch(b + e);
+        c[x + 1] = b + Z::Hoch(a + e);
+        c[x + 2] = e + Z::Hoch(a + b);
+        const std::uint8_t da = d[x], db = d[x + 1], de = d[x + 2];
+        d[x] = std::min<std::uint8_t>(da, static_cast<std::uint8_t>(std::min(db, de) + 1));
+        d[x + 1] = std::min<std::uint8_t>(db, static_cast<std::uint8_t>(std::min(da, de) + 1));
+        d[x + 2] = std::min<std::uint8_t>(de, static_cast<std::uint8_t>(std::min(da, db) + 1));
+      }
+    }
+    return;
+  }
   for (std::int64_t basis = anfang; basis < ende; basis += block) {
     W* c0 = c + basis;
     std::uint8_t* d0 = d + basis;
-    if (q == 2) {
-      W* c1 = c0 + schritt;
-      std::uint8_t* d1 = d0 + schritt;
-      for (std::int64_t i = 0; i < schritt; ++i) {
-        const W a = c0[i], b = c1[i];
-        c0[i] = a + Z::Hoch(b);
-        c1[i] = b + Z::Hoch(a);
-        const std::uint8_t da = d0[i], db = d1[i];
-        d0[i] = std::min<std::uint8_t>(da, db + 1);
-        d1[i] = std::min<std::uint8_t>(db, da + 1);
-      }
-    } else {
-      W* c1 = c0 + schritt;
-      W* c2 = c1 + schritt;
-      std::uint8_t* d1 = d0 + schritt;
-      std::uint8_t* d2 = d1 + schritt;
-      for (std::int64_t i = 0; i < schritt; ++i) {
-        const W a = c0[i], b = c1[i], e = c2[i];
-        c0[i] = a + Z::Hoch(b + e);
-        c1[i] = b + Z::Hoch(a + e);
-        c2[i] = e + Z::Hoch(a + b);
-        const std::uint8_t da = d0[i], db = d1[i], de = d2[i];
-        d0[i] = std::min<std::uint8_t>(da, std::min(db, de) + 1);
-        d1[i] = std::min<std::uint8_t>(db, std::min(da, de) + 1);
-        d2[i] = std::min<std::uint8_t>(de, std::min(da, db) + 1);
-      }
-    }
+    LinieZaehler<W, Z>(c0, c0 + schritt, q == 3 ? c0 + 2 * schritt : nullptr, schritt, q);
+    LinieAbstand(d0, d0 + schritt, q == 3 ? d0 + 2 * schritt : nullptr, schritt, q);
   }
 }
 
@@ -206,16 +245,27 @@ std::optional<Garantie> Beweisen(const Systemform& form, const std::vector<std::
   g.reihen = static_cast<std::int64_t>(nummern.size());
   g.ausgaenge = w;
   Profilzaehler<W> profile;
+  // Neighbouring outcomes often share their profile: count runs, not single outcomes.
+  W lauf{};
+  std::int64_t laufLaenge = 0;
   for (std::int64_t anfang = 0; anfang < w; anfang += stueckMax) {
     const std::int64_t ende = std::min(w, anfang + stueckMax);
     for (std::int64_t x = anfang; x < ende; ++x) {
       const std::uint8_t dist = d[static_cast<std::size_t>(x)];
       // Without any row the best row has no hits at all.
       ++g.tranz13[dist == kFern ? 0 : static_cast<std::size_t>(13 - dist)];
-      if (c[static_cast<std::size_t>(x)] != W{}) profile.Zaehlen(c[static_cast<std::size_t>(x)]);
+      const W wort = c[static_cast<std::size_t>(x)];
+      if (wort == lauf) {
+        ++laufLaenge;
+        continue;
+      }
+      if (lauf != W{}) profile.Zaehlen(lauf, laufLaenge);
+      lauf = wort;
+      laufLaenge = 1;
     }
     if (!melder.Weiter(ende - anfang)) return std::nullopt;
   }
+  if (lauf != W{}) profile.Zaehlen(lauf, laufLaenge);
 
   profile.Fuer([&](W wort, std::int64_t anzahl) {
     Preisprofil p;
