@@ -7,5 +7,7 @@ namespace rwk {
 
 // rwk proof [--json] [FILE]
 void ProofAnmelden(CLI::App& app);
+void MatchdayAnmelden(CLI::App& app);  // rwk matchday FILE [--json]
+void QfAnmelden(CLI::App& app);  // rwk qf --matchday FILE [ROWS] [--json]
 
 }  // namespace rwk

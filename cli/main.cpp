@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("rwk (Reihenwerk) ") + RW_VERSION, "Zeigt die Version und endet.");
   app.set_help_flag("-h,--help", "Zeigt diese Hilfe und endet.");
   rwk::ProofAnmelden(app);
+  rwk::MatchdayAnmelden(app);
+  rwk::QfAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

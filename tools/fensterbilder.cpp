@@ -3,6 +3,7 @@
 // Runs against a temporary working folder, offscreen or on a real display alike.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "ui/skript_prompter.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
+#include "ui/windows/tf_tippen.h"
 #include <QPlainTextEdit>
 
 int main(int argc, char* argv[]) {
@@ -37,6 +39,13 @@ int main(int argc, char* argv[]) {
     w->grab().save(ziel + QLatin1Char('/') + name + QStringLiteral(".png"));
   };
   speichern(anwendung.Start(), QStringLiteral("FStart"));
+  // The main window with the sample match day and structure of data/samples.
+  const QString beispiele = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/samples/");
+  auto* haupt = anwendung.Hauptfenster();
+  haupt->Aktion([&] {
+    haupt->TippSpieltagEinlesen(beispiele + QStringLiteral("Beispiel-Spieltag.sptag"));
+    haupt->StrukturLaden(beispiele + QStringLiteral("Beispiel-Struktur.strk"));
+  });
   using rw::ui::FensterId;
   for (FensterId id : {FensterId::Tippen, FensterId::Main, FensterId::Abbild, FensterId::SpTag, FensterId::SysVerw,
                        FensterId::Filter, FensterId::Analyse, FensterId::Tippverw, FensterId::Zeigen, FensterId::Live,
@@ -54,6 +63,13 @@ int main(int argc, char* argv[]) {
   system->m1()->setPlainText(QStringLiteral("111111\n000000\n222222"));
   system->bsSkinSpeedButton1Click();
   speichern(system, QStringLiteral("FMain-ohne-Garantie"));
+
+  // The main window once more with the played match day.
+  haupt->Aktion([&] { haupt->TippSpieltagEinlesen(beispiele + QStringLiteral("Beispiel-Spieltag-Ergebnisse.sptag")); });
+  speichern(haupt, QStringLiteral("FTippen-Ergebnisse"));
+  // And with the largest font of the match lines.
+  while (haupt->fontx() < 12) haupt->BFontBiggerClick();
+  speichern(haupt, QStringLiteral("FTippen-Schrift12"));
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));
