@@ -9,5 +9,6 @@ namespace rwk {
 void ProofAnmelden(CLI::App& app);
 void MatchdayAnmelden(CLI::App& app);  // rwk matchday FILE [--json]
 void QfAnmelden(CLI::App& app);  // rwk qf --matchday FILE [ROWS] [--json]
+void KatalogAnmelden(CLI::App& app);  // rwk catalogue [--json], rwk rows N
 
 }  // namespace rwk

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   rwk::ProofAnmelden(app);
   rwk::MatchdayAnmelden(app);
   rwk::QfAnmelden(app);
+  rwk::KatalogAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

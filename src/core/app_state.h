@@ -47,6 +47,8 @@ struct AppState {
   std::vector<systems::TSysAkte> sysAkte;
   std::int32_t sysAkteAnz = 0;
   std::int32_t sysInternAnz = 0;
+  // The catalogue file; empty when it exists but could not be read at start-up, so that it is
+  // never overwritten.
   std::string SysAkteFN;
 
   // Per row grid (1 main, 2 filter, 3 analysis, 4 tip picture) and match (1..13): banker / two-way.

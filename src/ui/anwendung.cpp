@@ -7,6 +7,7 @@
 
 #include "core/arbeitsordner.h"
 #include "core/day_count.h"
+#include "systems/sys_katalog.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/optionen.h"
 #include "ui/plattform.h"
@@ -62,6 +63,15 @@ void Anwendung::Vorbereiten() {
   state_.ordner = core::ArbeitsordnerBilden(plattform_.GetShellFolder().toStdString(),
                                             std::getenv("REIHENWERK_HOME"), plattform_.TempOrdner().toStdString());
   core::ArbeitsordnerAnlegen(state_.ordner);
+  // The system catalogue: built-in systems, then the user's from the catalogue file.
+  try {
+    std::string hinweis;
+    state_.sysAkteAnz = systems::SysAkteLaden(state_, &hinweis);
+    if (!hinweis.empty()) prompter_.Info(QString::fromStdString(hinweis));
+  } catch (const std::exception& e) {
+    state_.sysAkteAnz = static_cast<std::int32_t>(state_.sysAkte.size());
+    prompter_.Fehler(QString::fromUtf8(e.what()));
+  }
   optionen_ = std::make_unique<Optionen>(QString::fromStdString(state_.ordner.OptionenIni()));
   kontext_ = std::make_unique<Kontext>(Kontext{state_, prompter_, *optionen_, plattform_, *this});
 }
@@ -83,6 +93,10 @@ void Anwendung::FensterErstellen() {
   } catch (const std::exception& e) {
     prompter_.Fehler(QString::fromUtf8(e.what()));
   }
+  // A saved system refreshes the catalogue browser's list.
+  auto* system = qobject_cast<TFMain*>(Fenster(FensterId::Main));
+  auto* verwaltung = qobject_cast<TFSysVerw*>(Fenster(FensterId::SysVerw));
+  if (system && verwaltung) QObject::connect(system, &TFMain::KatalogGeaendert, verwaltung, &TFSysVerw::KatalogAnzeigen);
   // The main window appears only through the fade that follows "Weiter".
   if (QWidget* haupt = Fenster(FensterId::Tippen)) haupt->setWindowOpacity(0.0);
 }

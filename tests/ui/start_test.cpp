@@ -71,6 +71,7 @@ class StartTest : public QObject {
     QVERIFY(start && start->isVisible());
     QCOMPARE(start->windowTitle(), QStringLiteral("Reihenwerk 1.4.1.0"));
     QVERIFY(start->BWeiter()->isEnabled());
+    QCOMPARE(start->findChild<QLabel*>(QStringLiteral("LSysAnz"))->text(), QStringLiteral("297 Systeme inside"));
     for (const auto& f : kFenster) QVERIFY2(t_->app->ExistiertFenster(QString::fromLatin1(f.name)), f.name);
     QVERIFY(!t_->app->ExistiertFenster(QStringLiteral("FDruck")));  // made on first use
 

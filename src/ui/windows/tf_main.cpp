@@ -5,6 +5,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 #include "systems/garantie_anzeige.h"
 #include "systems/rohsystem.h"
 #include "systems/roh_eingabe.h"
+#include "systems/sys_katalog.h"
 #include "systems/system_bilden.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -58,8 +62,9 @@ TFMain::TFMain(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FM
   spalten->addWidget(EingabeSpalte(), 3);
   spalten->addWidget(InfoSpalte(), 3);
   spalten->addWidget(TabellenSpalte(), 0);
+  spalten->addWidget(SpeicherSpalte(), 0);
   setCentralWidget(mitte);
-  resize(1060, 700);
+  resize(1240, 700);
   PositionWiederherstellen();
 }
 
@@ -222,9 +227,80 @@ QWidget* TFMain::TabellenSpalte() {
   return spalte;
 }
 
+namespace {
+// The saved mark: a green disc with a white tick.
+QPixmap Haken(int groesse) {
+  QPixmap bild(groesse, groesse);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 150, 60));
+  p.drawEllipse(QRectF(1, 1, groesse - 2, groesse - 2));
+  QPainterPath haken;
+  haken.moveTo(groesse * 0.27, groesse * 0.52);
+  haken.lineTo(groesse * 0.44, groesse * 0.69);
+  haken.lineTo(groesse * 0.74, groesse * 0.34);
+  p.setPen(QPen(Qt::white, groesse * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(haken);
+  return bild;
+}
+}  // namespace
+
+QWidget* TFMain::SpeicherSpalte() {
+  auto* spalte = new QWidget(this);
+  spalte->setFixedWidth(170);
+  auto* l = new QVBoxLayout(spalte);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(Ueberschrift(QStringLiteral("Systemspeicherung"), spalte));
+  for (const QString& text : {QStringLiteral("Jedes System wird in zwei Datei- en in zwei verschiedenen Ver- zeichnissen gespeichert."),
+                              QStringLiteral("Die Dateiname werden vom Programm vergeben und dür- fen nicht geändert werden!")}) {
+    auto* hinweis = new QLabel(text, spalte);
+    hinweis->setWordWrap(true);
+    l->addWidget(hinweis);
+  }
+  auto* speichern = new Werkzeugknopf(spalte);
+  speichern->setObjectName(QStringLiteral("BSysSave"));
+  speichern->setText(QStringLiteral("System speichern"));
+  speichern->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QFont fett = speichern->font();
+  fett.setBold(true);
+  speichern->setFont(fett);
+  speichern->setEnabled(false);
+  connect(speichern, &QToolButton::clicked, this, [this] { Aktion([this] { BSysSaveClick(); }); });
+  sysSave_ = speichern;
+  l->addWidget(speichern, 0, Qt::AlignHCenter);
+  gespeichert_ = new QLabel(spalte);
+  gespeichert_->setObjectName(QStringLiteral("Image1"));
+  gespeichert_->setPixmap(Haken(48));
+  gespeichert_->setAlignment(Qt::AlignHCenter);
+  gespeichert_->setToolTip(QStringLiteral("Gespeichert"));
+  gespeichert_->setVisible(false);
+  l->addWidget(gespeichert_);
+  l->addStretch(1);
+  return spalte;
+}
+
 QString TFMain::hdWerte(int i) const { return hdWerte_.value(i) ? hdWerte_[i]->text() : QString(); }
 
 void TFMain::BDelClick() { m1_->clear(); }
+
+void TFMain::BSysSaveClick() {
+  if (!neueAkte_) return;
+  if (const std::optional<bool> intern = systems::sysVorhanden(k_.state, *neueAkte_)) {
+    const QString frage =
+        *intern ? QStringLiteral("Ein System mit identischen Parametern ist intern bereits vorhanden.\r\rSoll trotzdem "
+                                 "gespeichert werden?")
+                : QStringLiteral("Ein System mit identischen Parametern wurde von Ihnen bereits hinzugefügt.\r\rSoll "
+                                 "trotzdem gespeichert werden?");
+    if (!k_.prompter.Frage(frage)) return;
+  }
+  systems::SystemSpeichern(k_.state, *neueAkte_, neueReihen_);
+  sysSave_->setEnabled(false);
+  gespeichert_->setVisible(true);
+  emit KatalogGeaendert();
+}
 
 void TFMain::LaufAnzeigen(bool laeuft) {
   stapel_->setCurrentIndex(laeuft ? 1 : 0);
@@ -269,8 +345,13 @@ void TFMain::bsSkinSpeedButton1Click() {
   if (g) {
     systems::UebersichtSchreiben(g2_, *g);
     systems::GewinntabelleSchreiben(g3_, *g);
-    bewertung_->setText(QString::fromStdString(systems::SysBewertung(*g)));
+    const std::string satz = systems::SysBewertung(*g);
+    bewertung_->setText(QString::fromStdString(satz));
     hinweis_->setVisible(!g->GewGar);
+    neueAkte_ = systems::NeueAkte(k_.state.strukturAnz, g->NiedrRang, g->GewGar, satz);
+    neueReihen_ = k_.state.SlSys;
+    sysSave_->setEnabled(true);
+    gespeichert_->setVisible(false);
   }
   g2View_->Modell()->Aktualisieren();
   g3View_->Modell()->Aktualisieren();

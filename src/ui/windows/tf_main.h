@@ -2,13 +2,19 @@
 // The system window: raw rows are pasted, cleaned, captured as a system and proved; the window
 // shows the system rows, the guarantee overview, the prize table and the guarantee sentence.
 
+#include <optional>
+#include <vector>
+
 #include "core/string_grid.h"
+#include "systems/garantie.h"
+#include "systems/sys_akte.h"
 #include "ui/fenster_basis.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QStackedWidget;
+class QToolButton;
 class QWidget;
 
 namespace rw::ui {
@@ -25,6 +31,9 @@ class TFMain final : public FensterBasis {
   void bsSkinSpeedButton1Click();
   // Empties the input memo.
   void BDelClick();
+  // "System speichern": the system last proved goes into the catalogue (after a question when
+  // one with the same numbers is there), with its rows in a file of its own.
+  void BSysSaveClick();
 
   QPlainTextEdit* m1() const { return m1_; }
   QPlainTextEdit* m2() const { return m2_; }
@@ -34,11 +43,18 @@ class TFMain final : public FensterBasis {
   core::StringGrid& g2() { return g2_; }
   core::StringGrid& g3() { return g3_; }
   QString hdWerte(int i) const;
+  QToolButton* BSysSave() const { return sysSave_; }
+  QLabel* Image1() const { return gespeichert_; }
+
+ signals:
+  // The catalogue has a new system: lists of systems should be filled again.
+  void KatalogGeaendert();
 
  private:
   QWidget* EingabeSpalte();
   QWidget* InfoSpalte();
   QWidget* TabellenSpalte();
+  QWidget* SpeicherSpalte();
   void LaufAnzeigen(bool laeuft);
 
   QStackedWidget* stapel_ = nullptr;  // PMemo or PRun
@@ -52,6 +68,12 @@ class TFMain final : public FensterBasis {
   core::StringGrid g3_{6, 2};
   GridView* g2View_ = nullptr;
   GridView* g3View_ = nullptr;
+  QToolButton* sysSave_ = nullptr;
+  QLabel* gespeichert_ = nullptr;
+  // The system last proved, as it would be saved: its catalogue entry and its rows. The
+  // analysis window proves too; what is saved here is always this window's own result.
+  std::optional<systems::TSysAkte> neueAkte_;
+  std::vector<systems::SystemReihe> neueReihen_;
 };
 
 }  // namespace rw::ui

@@ -1,13 +1,220 @@
 #include "ui/windows/tf_sysverw.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/app_state.h"
+#include "core/lookup_tables.h"
+#include "core/number_text.h"
+#include "systems/sys_katalog.h"
+#include "ui/werkzeugknopf.h"
+
 namespace rw::ui {
+
+namespace {
+const QString kBewertungLeer = QStringLiteral("Aussagen zur Gewinngarantie");
+}
 
 TFSysVerw::TFSysVerw(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FSysVerw"), 1200, parent) {
   SchliessenKnopf();
   LeisteAbschliessen();
-  setCentralWidget(new QWidget(this));
-  setFixedSize(520, 560);
+
+  auto* mitte = new QWidget(this);
+  auto* l = new QVBoxLayout(mitte);
+  l->setContentsMargins(14, 10, 14, 12);
+  l->setSpacing(8);
+
+  auto* hinweis = new QLabel(
+      QStringLiteral("Hier können die von Ihnen hinzugefügten Systeme entfernt werden, die für Sie keine Rolle mehr "
+                     "spielen. "),
+      mitte);
+  hinweis->setWordWrap(true);
+  l->addWidget(hinweis);
+
+  // The four filters: a check box and a list each.
+  auto* gruppe = new QGroupBox(QStringLiteral("Systeme filtern..."), mitte);
+  auto* gl = new QGridLayout(gruppe);
+  gl->setColumnStretch(1, 1);
+  const auto filterZeile = [&](int zeile, const char* boxName, const QString& text, const char* listenName) {
+    auto* box = new QCheckBox(text, gruppe);
+    box->setObjectName(QString::fromLatin1(boxName));
+    auto* liste = new QComboBox(gruppe);
+    liste->setObjectName(QString::fromLatin1(listenName));
+    liste->setMinimumWidth(140);
+    gl->addWidget(box, zeile, 0);
+    gl->addWidget(liste, zeile, 1, Qt::AlignLeft);
+    connect(liste, &QComboBox::currentIndexChanged, this, [this, box](int index) {
+      if (index >= 0) Aktion([this, box] { FilterWahl(box); });
+    });
+    connect(box, &QCheckBox::clicked, this, [this] {
+      if (cbFiltern_->isChecked()) Aktion([this] { anz_->setText(QString::fromStdString(core::FormatThousandsInt(SystemeFiltern()))); });
+    });
+    return std::pair{box, liste};
+  };
+  std::tie(cbBank_, comboBank_) = filterZeile(0, "cbBank", QStringLiteral("Bänke"), "comboBank");
+  std::tie(cbZW_, comboZW_) = filterZeile(1, "cbZW", QStringLiteral("ZW"), "ComboZW");
+  std::tie(cbDW_, comboDW_) = filterZeile(2, "cbDW", QStringLiteral("DW"), "ComboDW");
+  std::tie(cbReihen_, comboReihen_) = filterZeile(3, "cbReihen", QStringLiteral("Reihen"), "ComboReihen");
+  cbFiltern_ = new QCheckBox(QStringLiteral("Systeme filtern"), gruppe);
+  cbFiltern_->setObjectName(QStringLiteral("cbFiltern"));
+  QFont fett = cbFiltern_->font();
+  fett.setBold(true);
+  cbFiltern_->setFont(fett);
+  gl->addWidget(cbFiltern_, 4, 0, 1, 2);
+  connect(cbFiltern_, &QCheckBox::toggled, this, [this] { Aktion([this] { cbFilternClick(); }); });
+  l->addWidget(gruppe);
+
+  // The list of systems with its title and count.
+  auto* kopf = new QHBoxLayout;
+  titel_ = new QLabel(QStringLiteral("Sämtliche Systeme"), mitte);
+  titel_->setObjectName(QStringLiteral("LComboTitel"));
+  titel_->setFont(fett);
+  kopf->addWidget(titel_, 1);
+  anz_ = new QLabel(mitte);
+  anz_->setObjectName(QStringLiteral("LAnz"));
+  anz_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  anz_->setFont(fett);
+  kopf->addWidget(anz_);
+  l->addLayout(kopf);
+  comboSys_ = new QComboBox(mitte);
+  comboSys_->setObjectName(QStringLiteral("ComboSys"));
+  comboSys_->setMaxVisibleItems(20);
+  connect(comboSys_, &QComboBox::currentIndexChanged, this, [this](int index) { ComboSysChange(index); });
+  l->addWidget(comboSys_);
+
+  auto* loeschZeile = new QHBoxLayout;
+  auto* loeschen = new Werkzeugknopf(mitte);
+  loeschen->setObjectName(QStringLiteral("BLoeschen"));
+  loeschen->setText(QStringLiteral("Gewähltes Sys- tem löschen"));
+  loeschen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  loeschen->setFont(fett);
+  connect(loeschen, &QToolButton::clicked, this, [this] { Aktion([this] { BLoeschenClick(); }); });
+  loeschZeile->addWidget(loeschen);
+  auto* warnung = new QLabel(QStringLiteral("Ein gelöschtes System ist unwi- derruflich von uns gegangen!"), mitte);
+  warnung->setWordWrap(true);
+  warnung->setStyleSheet(QStringLiteral("color: #b01010;"));
+  loeschZeile->addWidget(warnung, 1);
+  l->addLayout(loeschZeile);
+
+  bewertung_ = new QLabel(kBewertungLeer, mitte);
+  bewertung_->setObjectName(QStringLiteral("LBewertung"));
+  bewertung_->setWordWrap(true);
+  bewertung_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  bewertung_->setFrameShape(QFrame::StyledPanel);
+  bewertung_->setMargin(6);
+  bewertung_->setMinimumHeight(72);
+  bewertung_->setFont(fett);
+  bewertung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->addWidget(bewertung_);
+  l->addStretch(1);
+  setCentralWidget(mitte);
+  setFixedSize(520, 450);
+
+  FilterCombos();
   PositionWiederherstellen();
+  anz_->setText(QString::fromStdString(core::FormatThousandsInt(ComboSysFuellen())));
+}
+
+void TFSysVerw::FilterCombos() {
+  const QSignalBlocker b1(comboBank_), b2(comboZW_), b3(comboDW_), b4(comboReihen_);
+  comboBank_->clear();
+  comboZW_->clear();
+  comboDW_->clear();
+  comboReihen_->clear();
+  for (int i = 0; i <= 10; ++i) comboBank_->addItem(QString::number(i));
+  for (int i = 0; i <= 13; ++i) {
+    comboZW_->addItem(QString::number(i));
+    comboDW_->addItem(QString::number(i));
+  }
+  for (const auto& [unten, oben] : core::Rstaff) comboReihen_->addItem(QStringLiteral("%1 - %2").arg(unten).arg(oben));
+  for (QComboBox* c : {comboBank_, comboZW_, comboDW_, comboReihen_}) c->setCurrentIndex(-1);
+}
+
+int TFSysVerw::Auflisten(const QList<int>& positionen) {
+  const QSignalBlocker sperre(comboSys_);
+  comboSys_->clear();
+  slWahl1_.clear();
+  for (int i : positionen) {
+    comboSys_->addItem(QString::fromStdString(systems::SysBeschreibung(k_.state, i)));
+    slWahl1_ << QString::number(i);
+  }
+  // Nothing is chosen after a fill, so no sentence is shown.
+  comboSys_->setCurrentIndex(-1);
+  bewertung_->setText(kBewertungLeer);
+  return static_cast<int>(positionen.size());
+}
+
+int TFSysVerw::ComboSysFuellen() {
+  QList<int> positionen;
+  const auto& akte = k_.state.sysAkte;
+  for (std::size_t i = 0; i < akte.size(); ++i)
+    if (!akte[i].intern) positionen << static_cast<int>(i);
+  return Auflisten(positionen);
+}
+
+int TFSysVerw::SystemeFiltern() {
+  QList<int> positionen;
+  const auto& akte = k_.state.sysAkte;
+  const int reihenKlasse = comboReihen_->currentIndex();
+  for (std::size_t i = static_cast<std::size_t>(std::max(k_.state.sysInternAnz, 0)); i < akte.size(); ++i) {
+    const systems::TSysAkte& a = akte[i];
+    if (a.intern) continue;
+    if (cbBank_->isChecked() && comboBank_->currentIndex() != a.bk) continue;
+    if (cbZW_->isChecked() && comboZW_->currentIndex() != a.zw) continue;
+    if (cbDW_->isChecked() && comboDW_->currentIndex() != a.dw) continue;
+    // With no class chosen the row count does not filter.
+    if (cbReihen_->isChecked() && reihenKlasse >= 0) {
+      const auto& [unten, oben] = core::Rstaff[static_cast<std::size_t>(reihenKlasse)];
+      if (a.tr < unten || a.tr > oben) continue;
+    }
+    positionen << static_cast<int>(i);
+  }
+  return Auflisten(positionen);
+}
+
+void TFSysVerw::cbFilternClick() {
+  if (cbFiltern_->isChecked()) {
+    titel_->setText(QStringLiteral("Gefilterte Systeme"));
+    anz_->setText(QString::fromStdString(core::FormatThousandsInt(SystemeFiltern())));
+  } else {
+    titel_->setText(QStringLiteral("Sämtliche Systeme"));
+    anz_->setText(QString::fromStdString(core::FormatThousandsInt(ComboSysFuellen())));
+  }
+}
+
+void TFSysVerw::FilterWahl(QCheckBox* box) {
+  box->setChecked(true);
+  if (cbFiltern_->isChecked()) anz_->setText(QString::fromStdString(core::FormatThousandsInt(SystemeFiltern())));
+}
+
+void TFSysVerw::ComboSysChange(int index) {
+  if (index < 0 || index >= slWahl1_.size()) return;
+  const int i = slWahl1_[index].toInt();
+  if (i >= 0 && static_cast<std::size_t>(i) < k_.state.sysAkte.size())
+    bewertung_->setText(QString::fromStdString(k_.state.sysAkte[static_cast<std::size_t>(i)].notiz));
+}
+
+void TFSysVerw::BLoeschenClick() {
+  const int index = comboSys_->currentIndex();
+  if (index < 0 || index >= slWahl1_.size()) return;
+  systems::SystemLoeschen(k_.state, slWahl1_[index].toInt());
+  KatalogAnzeigen();
+  emit KatalogGeaendert();
+}
+
+void TFSysVerw::KatalogAnzeigen() {
+  {
+    const QSignalBlocker sperre(cbFiltern_);
+    cbFiltern_->setChecked(false);
+  }
+  titel_->setText(QStringLiteral("Sämtliche Systeme"));
+  anz_->setText(QString::fromStdString(core::FormatThousandsInt(ComboSysFuellen())));
 }
 
 }  // namespace rw::ui

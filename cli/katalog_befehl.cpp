@@ -1,0 +1,122 @@
+// rwk catalogue: the system catalogue (built-in systems, then the user's from the working
+// folder); rwk rows N: the rows of catalogue system N in system-row codes.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "ausgabe.h"
+#include "befehle.h"
+#include "core/app_state.h"
+#include "core/arbeitsordner.h"
+#include "systems/sys_intern.h"
+#include "systems/sys_katalog.h"
+#include "systems/system_bilden.h"
+
+namespace rwk {
+
+namespace {
+
+// The working folder the program uses: REIHENWERK_HOME, else the desktop's data folder.
+rw::core::Arbeitsordner Ordner() {
+  std::string daten;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x != nullptr && *x == '/') daten = x;
+  else if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') daten = std::string(h) + "/.local/share";
+  return rw::core::ArbeitsordnerBilden(daten, std::getenv("REIHENWERK_HOME"), "/tmp");
+}
+
+// The catalogue as the program would load it; nothing is written.
+rw::AppState Katalog() {
+  rw::AppState st;
+  st.ordner = Ordner();
+  rw::systems::KatalogInhalt k = rw::systems::SysAkteLesen(st.ordner.AnwPfad);
+  st.sysAkte = std::move(k.akte);
+  st.sysInternAnz = rw::systems::kSysInternAnz;
+  st.sysAkteAnz = static_cast<std::int32_t>(st.sysAkte.size());
+  return st;
+}
+
+// Pads a text on the right to a width in characters (UTF-8 aware).
+std::string Links(const std::string& s, std::size_t breite) {
+  std::size_t zeichen = 0;
+  for (unsigned char c : s) zeichen += (c & 0xC0) != 0x80;
+  return zeichen >= breite ? s : s + std::string(breite - zeichen, ' ');
+}
+
+void TextAusgeben(const rw::AppState& st) {
+  std::ostringstream o;
+  o << Rechts("Nr", 4) << "  " << Links("System", 40) << Links("Datei", 8) << "Garantie\n";
+  for (std::size_t i = 0; i < st.sysAkte.size(); ++i) {
+    const auto& a = st.sysAkte[i];
+    o << Rechts(std::to_string(i + 1), 4) << "  " << Links(rw::systems::SysBeschreibung(a, static_cast<int>(i)), 40)
+      << Links(a.intern ? "" : a.fn, 8) << a.notiz << '\n';
+  }
+  std::cout << o.str();
+}
+
+void JsonAusgeben(const rw::AppState& st) {
+  std::ostringstream o;
+  o << "[";
+  for (std::size_t i = 0; i < st.sysAkte.size(); ++i) {
+    const auto& a = st.sysAkte[i];
+    o << (i == 0 ? "\n" : ",\n") << "  {\"nr\": " << i + 1 << ", \"bk\": " << a.bk << ", \"zw\": " << a.zw
+      << ", \"dw\": " << a.dw << ", \"tr\": " << a.tr << ", \"nRang\": " << a.nRang
+      << ", \"gar\": " << (a.gar ? "true" : "false") << ", \"intern\": " << (a.intern ? "true" : "false")
+      << ", \"fn\": " << JsonText(a.fn) << ", \"notiz\": " << JsonText(a.notiz)
+      << ", \"beschreibung\": " << JsonText(rw::systems::SysBeschreibung(a, static_cast<int>(i))) << "}";
+  }
+  o << "\n]\n";
+  std::cout << o.str();
+}
+
+int KatalogAusfuehren(bool json) {
+  try {
+    const rw::AppState st = Katalog();
+    if (json)
+      JsonAusgeben(st);
+    else
+      TextAusgeben(st);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << Zeilenumbrueche(e.what()) << '\n';
+    return 1;
+  }
+}
+
+int ReihenAusfuehren(int nummer) {
+  try {
+    const rw::AppState st = Katalog();
+    if (nummer < 1 || nummer > st.sysAkteAnz) {
+      std::cerr << "Ein System Nr. " << nummer << " gibt es im Katalog nicht (1 bis " << st.sysAkteAnz << ").\n";
+      return 1;
+    }
+    const auto& a = st.sysAkte[static_cast<std::size_t>(nummer - 1)];
+    const std::vector<rw::systems::SystemReihe> reihen = a.intern && nummer <= rw::systems::kSysInternAnz
+                                                             ? rw::systems::SysInternReihen(nummer)
+                                                             : rw::systems::SystemdateiLesen(st, nummer - 1);
+    std::ostringstream o;
+    for (const auto& r : reihen) o << rw::systems::SystemZeile(r) << '\n';
+    std::cout << o.str();
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << Zeilenumbrueche(e.what()) << '\n';
+    return 1;
+  }
+}
+
+}  // namespace
+
+void KatalogAnmelden(CLI::App& app) {
+  auto json = std::make_shared<bool>(false);
+  CLI::App* katalog = app.add_subcommand(
+      "catalogue", "Listet den Systemkatalog: die eingebauten Systeme, dann die eigenen aus dem Arbeitsordner.");
+  katalog->add_flag("--json", *json, "Als JSON-Feld von Objekten");
+  katalog->callback([json] { throw CLI::RuntimeError(KatalogAusfuehren(*json)); });
+
+  auto nummer = std::make_shared<int>(0);
+  CLI::App* reihen = app.add_subcommand("rows", "Gibt die Reihen des Katalogsystems N in Systemcodes aus (wie in den Systemdateien).");
+  reihen->add_option("N", *nummer, "Nummer im Katalog, ab 1")->required();
+  reihen->callback([nummer] { throw CLI::RuntimeError(ReihenAusfuehren(*nummer)); });
+}
+
+}  // namespace rwk

@@ -1,0 +1,84 @@
+#include "systems/sys_intern.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace rw::systems {
+
+namespace {
+
+constexpr SysInternEintrag kSysIntern[] = {
+#include "sys_intern.inc"
+};
+static_assert(std::size(kSysIntern) == kSysInternAnz, "data/sys_intern.inc must hold 297 systems");
+
+// Value of one character of the row encoding ("A-Za-z0-9+/").
+constexpr int Zeichenwert(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  return c == '+' ? 62 : 63;
+}
+
+// Row r of an entry: its number in mixed radix, read back into codes, last position fastest.
+SystemReihe Reihe(const SysInternEintrag& e, std::size_t r) {
+  const std::string_view z = e.reihen.substr(4 * r, 4);
+  int x = 0;
+  for (char c : z) x = x * 64 + Zeichenwert(c);
+  const int n = e.zw + e.dw;
+  SystemReihe reihe(static_cast<std::size_t>(n));
+  for (int p = n - 1; p >= 0; --p) {
+    const bool zweiweg = p < e.zw;
+    const int radix = zweiweg ? 2 : 3;
+    const int d = x % radix;
+    x /= radix;
+    reihe[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(zweiweg ? 4 + d : 1 + d);
+  }
+  return reihe;
+}
+
+}  // namespace
+
+const SysInternEintrag& SysIntern(int nummer) {
+  if (nummer < 1 || nummer > kSysInternAnz)
+    throw std::out_of_range("Ein eingebautes System " + std::to_string(nummer) + " gibt es nicht (1 bis 297).");
+  return kSysIntern[nummer - 1];
+}
+
+TSysAkte SysInternAkte(int nummer) {
+  const SysInternEintrag& e = SysIntern(nummer);
+  TSysAkte a;
+  a.bk = e.bk;
+  a.zw = e.zw;
+  a.dw = e.dw;
+  a.tr = e.tr;
+  a.nRang = e.nRang;
+  a.gar = e.gar;
+  a.intern = true;
+  a.notiz = std::string(e.notiz);
+  return a;
+}
+
+std::vector<SystemReihe> SysInternReihen(int nummer) {
+  const SysInternEintrag& e = SysIntern(nummer);
+  std::vector<SystemReihe> reihen;
+  reihen.reserve(static_cast<std::size_t>(e.tr));
+  for (std::size_t r = 0; r < e.reihen.size() / 4; ++r) reihen.push_back(Reihe(e, r));
+  return reihen;
+}
+
+void SystemZuweisen(AppState& st, int nummer, int rows, int cols) {
+  rows = std::max(rows, 0);
+  cols = std::max(cols, 0);
+  st.pufSys.assign(static_cast<std::size_t>(rows), std::vector<std::uint8_t>(static_cast<std::size_t>(cols), 0));
+  if (nummer < 1 || nummer > kSysInternAnz) return;
+  const SysInternEintrag& e = kSysIntern[nummer - 1];
+  const std::size_t zeilen = std::min<std::size_t>(static_cast<std::size_t>(rows), e.reihen.size() / 4);
+  for (std::size_t r = 0; r < zeilen; ++r) {
+    const SystemReihe reihe = Reihe(e, r);
+    const std::size_t spalten = std::min(static_cast<std::size_t>(cols), reihe.size());
+    for (std::size_t c = 0; c < spalten; ++c) st.pufSys[r][c] = reihe[c];
+  }
+}
+
+}  // namespace rw::systems
