@@ -10,5 +10,7 @@ void ProofAnmelden(CLI::App& app);
 void MatchdayAnmelden(CLI::App& app);  // rwk matchday FILE [--json]
 void QfAnmelden(CLI::App& app);  // rwk qf --matchday FILE [ROWS] [--json]
 void KatalogAnmelden(CLI::App& app);  // rwk catalogue [--json], rwk rows N
+void ApplyAnmelden(CLI::App& app);  // rwk apply --system N --structure S [--matchday FILE] [--csv] [-o FILE]
+void FullAnmelden(CLI::App& app);  // rwk full --structure S [--csv] [-o FILE]
 
 }  // namespace rwk

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   rwk::MatchdayAnmelden(app);
   rwk::QfAnmelden(app);
   rwk::KatalogAnmelden(app);
+  rwk::ApplyAnmelden(app);
+  rwk::FullAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

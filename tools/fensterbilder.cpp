@@ -14,8 +14,12 @@
 #include "ui/skript_prompter.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
+#include "ui/windows/tf_sysverw.h"
+#include <QComboBox>
 #include "ui/windows/tf_tippen.h"
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -63,6 +67,47 @@ int main(int argc, char* argv[]) {
   system->m1()->setPlainText(QStringLiteral("111111\n000000\n222222"));
   system->bsSkinSpeedButton1Click();
   speichern(system, QStringLiteral("FMain-ohne-Garantie"));
+
+  // Three systems of the user saved, the last one with its mark; then the catalogue browser.
+  for (const char* reihen : {"1 1 0\n0 2 2\n2 0 1", "1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0",
+                             "11111\n11221\n12122\n12212\n21112\n21222\n22121\n22211"}) {
+    system->m1()->setPlainText(QString::fromLatin1(reihen));
+    system->bsSkinSpeedButton1Click();
+    prompter.FrageAntwort(true);
+    system->BSysSaveClick();
+  }
+  speichern(system, QStringLiteral("FMain-gespeichert"));
+  auto* verwaltung = static_cast<rw::ui::TFSysVerw*>(anwendung.Fenster(FensterId::SysVerw));
+  verwaltung->ComboSys()->setCurrentIndex(1);
+  speichern(verwaltung, QStringLiteral("FSysVerw-eigene"));
+
+  // The main window with a system applied to a structure of 3 two-ways and 5 three-ways: the
+  // structure filters the list, the first system fitting it is applied.
+  haupt->Aktion([&] {
+    haupt->BKreuzeDelClick();
+    const char* struktur[] = {"10", "102", "1", "12", "0", "102", "2", "102", "02", "1", "102", "1", "102"};
+    for (int i = 1; i <= 13; ++i)
+      for (const char* c = struktur[i - 1]; *c; ++c) haupt->KreuzVerwerten(i, *c == '1' ? 1 : *c == '0' ? 2 : 3, true);
+    haupt->findChild<QCheckBox*>(QStringLiteral("cbAuswahl"))->setChecked(true);
+    haupt->BAnwendenClick();
+  });
+  speichern(haupt, QStringLiteral("FTippen-System"));
+  haupt->Aktion([&] { haupt->SortQFClick(); });
+  haupt->findChild<QRadioButton*>(QStringLiteral("RGMarkTendenz"))->setChecked(true);
+  speichern(haupt, QStringLiteral("FTippen-System-QF-Tendenzen"));
+  haupt->findChild<QRadioButton*>(QStringLiteral("RGMarkBaenke"))->setChecked(true);
+  // The full system of the sample structure (432 rows), then one too large for the grid.
+  haupt->Aktion([&] {
+    haupt->findChild<QCheckBox*>(QStringLiteral("cbAuswahl"))->setChecked(false);
+    haupt->StrukturLaden(beispiele + QStringLiteral("Beispiel-Struktur.strk"));
+    haupt->BVollClick();
+  });
+  speichern(haupt, QStringLiteral("FTippen-Vollsystem"));
+  haupt->Aktion([&] {
+    haupt->B13DWClick();
+    haupt->BVollClick();
+  });
+  speichern(haupt, QStringLiteral("FTippen-Vollsystem-Speicher"));
 
   // The main window once more with the played match day.
   haupt->Aktion([&] { haupt->TippSpieltagEinlesen(beispiele + QStringLiteral("Beispiel-Spieltag-Ergebnisse.sptag")); });

@@ -59,6 +59,31 @@ void StringGrid::SetCell(int col, int row, std::string text) {
 
 bool StringGrid::IstLeer() const { return Cells(1, 1).empty(); }
 
+void StringGrid::ZeilenUmordnen(const std::vector<int>& reihenfolge) {
+  const int n = rows_ - 1;
+  if (static_cast<int>(reihenfolge.size()) != n) throw std::invalid_argument("Zeilenfolge passt nicht zum Gitter");
+  std::vector<char> gesehen(static_cast<std::size_t>(rows_), 0);
+  for (int alt : reihenfolge) {
+    if (alt < 1 || alt > n || gesehen[static_cast<std::size_t>(alt)])
+      throw std::invalid_argument("Zeilenfolge ist keine Umordnung der Zeilen");
+    gesehen[static_cast<std::size_t>(alt)] = 1;
+  }
+  std::vector<std::string> cells(cells_.size());
+  for (int c = 0; c < cols_; ++c) cells[Index(c, 0)] = std::move(cells_[Index(c, 0)]);
+  for (int r = 1; r <= n; ++r) {
+    const int alt = reihenfolge[static_cast<std::size_t>(r - 1)];
+    for (int c = 0; c < cols_; ++c) cells[Index(c, r)] = std::move(cells_[Index(c, alt)]);
+  }
+  cells_ = std::move(cells);
+  Notify(Change::Cells);
+}
+
+void StringGrid::ZeileLeeren(int row) {
+  if (row < 0 || row >= rows_) return;
+  for (int c = 0; c < cols_; ++c) cells_[Index(c, row)].clear();
+  Notify(Change::Cells);
+}
+
 void StringGrid::SetDefaultColWidth(int w) {
   defaultColWidth_ = w;
   std::fill(colWidths_.begin(), colWidths_.end(), w);

@@ -47,6 +47,13 @@ class StringGrid {
   // The grid is empty when cell [1, 1] is empty (or does not exist).
   bool IstLeer() const;
 
+  // Reorders the data rows: new row r (1..RowCount-1) is the old row reihenfolge[r - 1], with
+  // all its cells. reihenfolge must be a permutation of 1..RowCount-1 (std::invalid_argument
+  // otherwise, nothing changed).
+  void ZeilenUmordnen(const std::vector<int>& reihenfolge);
+  // Empties every cell of a row.
+  void ZeileLeeren(int row);
+
   int DefaultColWidth() const { return defaultColWidth_; }
   void SetDefaultColWidth(int w);
   int ColWidth(int col) const;

@@ -97,6 +97,11 @@ void Anwendung::FensterErstellen() {
   auto* system = qobject_cast<TFMain*>(Fenster(FensterId::Main));
   auto* verwaltung = qobject_cast<TFSysVerw*>(Fenster(FensterId::SysVerw));
   if (system && verwaltung) QObject::connect(system, &TFMain::KatalogGeaendert, verwaltung, &TFSysVerw::KatalogAnzeigen);
+  // Saving or deleting a system refreshes the main window's system list.
+  if (TFTippen* haupt = Hauptfenster()) {
+    if (system) QObject::connect(system, &TFMain::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
+    if (verwaltung) QObject::connect(verwaltung, &TFSysVerw::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
+  }
   // The main window appears only through the fade that follows "Weiter".
   if (QWidget* haupt = Fenster(FensterId::Tippen)) haupt->setWindowOpacity(0.0);
 }

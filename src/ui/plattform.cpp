@@ -45,4 +45,14 @@ bool Plattform::TaschenrechnerStarten() {
   return false;
 }
 
+bool Plattform::TexteditorOeffnen(const QString& datei) {
+  // The application the desktop opens plain text with; failing that, a text editor found on the path.
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(datei))) return true;
+  for (const char* name : {"gedit", "kate", "mousepad", "xed", "pluma", "notepad.exe"}) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (!exe.isEmpty() && QProcess::startDetached(exe, {datei})) return true;
+  }
+  return false;
+}
+
 }  // namespace rw::ui

@@ -17,6 +17,8 @@ class Plattform {
   virtual bool AdresseOeffnen(const QString& url);
   // Starts the desktop's calculator; false when none is installed.
   virtual bool TaschenrechnerStarten();
+  // Opens a file in the desktop's text editor; false when none took it.
+  virtual bool TexteditorOeffnen(const QString& datei);
 };
 
 }  // namespace rw::ui

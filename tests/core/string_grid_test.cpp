@@ -121,6 +121,26 @@ TEST(StringGrid, ListenerHearsShapeAndCellChanges) {
     EXPECT_EQ(gehoert, std::vector<Change>{Change::Shape});
 }
 
+TEST(StringGrid, RowsMoveWholeAndOnlyAsAPermutation) {
+  StringGrid g(3, 4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) g.SetCell(c, r, std::to_string(10 * r + c));
+  const StringGrid vorher = g;
+  for (const std::vector<int>& falsch : {std::vector<int>{1, 2}, {1, 1, 3}, {0, 1, 2}, {1, 2, 4}})
+    EXPECT_THROW(g.ZeilenUmordnen(falsch), std::invalid_argument);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(g.Cells(c, r), vorher.Cells(c, r));
+  g.ZeilenUmordnen({3, 1, 2});
+  EXPECT_EQ(g.Cells(0, 0), "0");  // the heading row stays
+  EXPECT_EQ(g.Cells(0, 1), "30");
+  EXPECT_EQ(g.Cells(2, 1), "32");
+  EXPECT_EQ(g.Cells(1, 3), "21");
+  g.ZeileLeeren(2);
+  EXPECT_EQ(g.Cells(0, 2), "");
+  EXPECT_EQ(g.Cells(2, 2), "");
+  EXPECT_EQ(g.Cells(0, 3), "20");
+}
+
 TEST(StandardTextBreite, BlanksAreNarrowerAndUtf8CountsPerCharacter) {
     EXPECT_EQ(StandardTextBreite(""), 0);
     EXPECT_EQ(StandardTextBreite(" "), 3);

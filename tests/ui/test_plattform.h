@@ -13,5 +13,10 @@ class OfflinePlattform final : public rw::ui::Plattform {
     return false;
   }
   bool TaschenrechnerStarten() override { return false; }
+  bool TexteditorOeffnen(const QString& datei) override {
+    editiert << datei;
+    return false;
+  }
+  QStringList editiert;
   QStringList geoeffnet;
 };

@@ -5,20 +5,25 @@
 
 #include <QSpinBox>
 #include <array>
+#include <vector>
 
 #include "core/string_grid.h"
 #include "tipping/tippstruktur.h"
 #include "ui/fenster_basis.h"
 
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 
 namespace rw::ui {
 
 class GridView;
 class KreuzPanel;
+struct ZellStil;
 class TKreuz;
 
 // "Tipps pro Schein": the value 1..6 shows as the rows per slip tippsPro[value].
@@ -77,11 +82,53 @@ class TFTippen final : public FensterBasis {
   void BFontSmallerClick();
   void FontJust();
   TippsProSpin* spTipps() const { return spTipps_; }
+  // Rows per slip: tippsPro[value of "Tipps pro Schein"].
+  int TippsProSchein() const;
+
+  // --- System selection ---
+  // Fills the five filter lists (once, at creation).
+  void FilterCombos();
+  // The unfiltered list of every catalogue entry; entry 0 chosen. Returns the catalogue size.
+  int ComboSysFuellen();
+  // The list of the entries that pass the checked filters.
+  void SystemeFiltern();
+  // The catalogue changed: the list is built again, filtered or not.
+  void KatalogAnzeigen();
+  void ComboSysChange();
+  // A filter list changed: its check box goes on, and the list follows while filtering is on.
+  void comboBankChange(QComboBox* auswahl);
+  void cbBankClick();
+  void cbFilternClick();
+  void cbAuswahlClick();
+  void BAnwendenClick();
+  // Catalogue positions of the list entries.
+  const std::vector<int>& slWahl() const { return slWahl_; }
+
+  // --- Tip rows ---
+  // Per-match evaluation of G1 into Baenke[1]/ZWe[1] and the structure counters.
+  void Mehrwege1();
+  void BVollClick();
+  void BHinzuClick();
+  void BSaveClick();
+  void BCopy2Click();
+  void AnalyseClick();
+  void BFilter2Click();
+  void AusdruckClick();
+  // Sorting: by quota factor, and back to row numbers.
+  void SortQFClick();
+  void SortNrClick();
+  // How G1 colours its sign cells: "Bänke und Zweiwege" (false) or "Tendenzwerte A B C".
+  bool TendenzMarkierung() const;
+  // How G1 draws a data cell.
+  ZellStil G1Zelle(int col, int row) const;
 
  signals:
   // After every evaluation of the structure: bankers, two-ways and three-ways (the system
   // filters follow it while "Filtern nach Tippstruktur links" is on).
   void StrukturBewertet(int baenke, int zw, int dw);
+  // After a full system was generated: whether its rows are held in memory only (the filter
+  // window shows its note "Pzuviel" the same way).
+  void VollsystemImSpeicher(bool imSpeicher);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -97,6 +144,11 @@ class TFTippen final : public FensterBasis {
   void ZeilenAnordnen();
   void EinstellungenLesen();
   void StartSpieltagLesen();
+  QWidget* SystemAuswahl();
+  QWidget* ReihenKnoepfe();
+  // LReihen as a plain number of rows, LDatei as given.
+  void ReihenAnzeigen(long long n, bool tausender);
+  void PzuvielZeigen(bool an);
   // Shows the marks of the model and writes the counters.
   void MarkenZeigen();
   void Auswerten();
@@ -124,6 +176,33 @@ class TFTippen final : public FensterBasis {
   TippsProSpin* spTipps_ = nullptr;
   core::StringGrid g1_{15, 18};
   GridView* g1View_ = nullptr;
+
+  // System selection.
+  QLabel* LComboTitel_ = nullptr;
+  QComboBox* ComboSys_ = nullptr;
+  std::vector<int> slWahl_;
+  QLabel* PAuswahl_ = nullptr;
+  QLabel* LBewertung_ = nullptr;
+  QCheckBox* cbReihen_ = nullptr;
+  QCheckBox* cbDW_ = nullptr;
+  QCheckBox* cbZW_ = nullptr;
+  QCheckBox* cbBank_ = nullptr;
+  QCheckBox* cbGarantie_ = nullptr;
+  QComboBox* ComboReihen_ = nullptr;
+  QComboBox* ComboDW_ = nullptr;
+  QComboBox* ComboZW_ = nullptr;
+  QComboBox* comboBank_ = nullptr;
+  QComboBox* ComboGar_ = nullptr;
+  QCheckBox* cbAuswahl_ = nullptr;
+  QCheckBox* cbFiltern_ = nullptr;
+  QPushButton* BAnwenden_ = nullptr;
+
+  // Tip rows.
+  QLabel* LDatei_ = nullptr;
+  QLabel* LReihen_ = nullptr;
+  QFrame* Pzuviel_ = nullptr;
+  QRadioButton* RGMarkBaenke_ = nullptr;
+  QRadioButton* RGMarkTendenz_ = nullptr;
 };
 
 }  // namespace rw::ui

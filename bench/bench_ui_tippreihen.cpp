@@ -1,0 +1,134 @@
+// Tip rows in the main window, from the click to the painted grid:
+//   99 999 rows laid into G1 with their quota factors, passed to the view and painted (first page
+//   and last page) with the window's colour rules;
+//   the largest full system the grid takes (7 two-ways, 6 three-ways: 93 312 rows) through
+//   "Tippreihen als Voll-System generieren" with a match day read;
+//   the full system of 13 three-ways into memory through the same button.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <random>
+
+#include "core/app_state.h"
+#include "core/number_text.h"
+#include "matchday/quotenfaktor.h"
+#include "tipping/system_anwenden.h"
+#include "tipping/vollsystem.h"
+#include "ui/anwendung.h"
+#include "ui/grid_model.h"
+#include "ui/grid_view.h"
+#include "ui/plattform.h"
+#include "ui/skript_prompter.h"
+#include "ui/windows/tf_tippen.h"
+
+using namespace rw;
+
+namespace {
+
+const QString kSpieltag =
+    QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/samples/Beispiel-Spieltag.sptag");
+
+// A plain desktop that never leaves the program.
+class StillePlattform final : public ui::Plattform {
+ public:
+  bool InternetErreichbar() const override { return false; }
+  bool AdresseOeffnen(const QString&) override { return false; }
+  bool TaschenrechnerStarten() override { return false; }
+  bool TexteditorOeffnen(const QString&) override { return false; }
+};
+
+// The program started on a temporary working folder, the sample match day read.
+struct Programm {
+  QTemporaryDir home;
+  ui::SkriptPrompter prompter;
+  StillePlattform plattform;
+  std::unique_ptr<ui::Anwendung> app;
+  ui::TFTippen* f = nullptr;
+  Programm() {
+    core::SetNumberLocale(core::German());
+    qputenv("REIHENWERK_HOME", home.path().toUtf8());
+    app = std::make_unique<ui::Anwendung>(prompter, plattform);
+    app->Starten();
+    f = app->Hauptfenster();
+    f->setWindowOpacity(1.0);
+    f->show();
+    f->TippSpieltagEinlesen(kSpieltag);
+  }
+  ui::GridView* G1View() const { return f->findChild<ui::GridView*>(QStringLiteral("G1")); }
+  // Passes the grid to the view and paints its first and last page.
+  void Zeigen() const {
+    ui::GridView* v = G1View();
+    v->Modell()->Aktualisieren();
+    v->viewport()->grab();
+    v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+    v->viewport()->grab();
+    v->verticalScrollBar()->setValue(0);
+  }
+};
+
+// Made on first use, gone before the application.
+std::unique_ptr<Programm> gProgramm;
+Programm& P() {
+  if (!gProgramm) gProgramm = std::make_unique<Programm>();
+  return *gProgramm;
+}
+
+void BM_99999ReihenInG1(benchmark::State& state) {
+  Programm& p = P();
+  std::vector<core::Reihe> r = tipping::VollsystemReihen(tipping::VMimikBilden([] {
+    tipping::Tippstruktur s;
+    s.AlleSetzen(true, true, true);
+    return s;
+  }()));
+  std::shuffle(r.begin(), r.end(), std::mt19937(3));
+  r.resize(99999);
+  for (auto _ : state) {
+    tipping::ReihenInsGrid(p.f->G1(), r);
+    p.f->Mehrwege1();
+    matchday::QFschreiben(p.f->G1(), 14, true, p.app->State());
+    p.Zeigen();
+  }
+}
+BENCHMARK(BM_99999ReihenInG1)->Unit(benchmark::kMillisecond);
+
+void BM_VollsystemInG1(benchmark::State& state) {
+  Programm& p = P();
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.f->BKreuzeDelClick();
+    for (int i = 1; i <= 13; ++i) {
+      p.f->KreuzVerwerten(i, 1, true);
+      p.f->KreuzVerwerten(i, 2, true);
+      if (i > 7) p.f->KreuzVerwerten(i, 3, true);
+    }
+    state.ResumeTiming();
+    p.f->BVollClick();
+    p.Zeigen();
+  }
+  state.counters["Reihen"] = p.f->G1().RowCount() - 1;
+}
+BENCHMARK(BM_VollsystemInG1)->Unit(benchmark::kMillisecond);
+
+void BM_VollsystemInDenSpeicher(benchmark::State& state) {
+  Programm& p = P();
+  p.f->B13DWClick();
+  for (auto _ : state) p.f->BVollClick();
+  state.counters["Reihen"] = static_cast<double>(p.app->State().Alle13er.size());
+}
+BENCHMARK(BM_VollsystemInDenSpeicher)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gProgramm.reset();
+  return 0;
+}

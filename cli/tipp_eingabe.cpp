@@ -1,0 +1,82 @@
+#include "tipp_eingabe.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "core/arbeitsordner.h"
+#include "core/file_io.h"
+#include "core/routines.h"
+#include "systems/sys_intern.h"
+#include "systems/sys_katalog.h"
+#include "tipping/struktur_getippt.h"
+
+namespace rwk {
+
+rw::AppState KatalogLaden() {
+  std::string daten;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x != nullptr && *x == '/') daten = x;
+  else if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') daten = std::string(h) + "/.local/share";
+  rw::AppState st;
+  st.ordner = rw::core::ArbeitsordnerBilden(daten, std::getenv("REIHENWERK_HOME"), "/tmp");
+  rw::systems::KatalogInhalt k = rw::systems::SysAkteLesen(st.ordner.AnwPfad);
+  st.sysAkte = std::move(k.akte);
+  st.sysInternAnz = rw::systems::kSysInternAnz;
+  st.sysAkteAnz = static_cast<std::int32_t>(st.sysAkte.size());
+  return st;
+}
+
+rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe) {
+  rw::tipping::Tippstruktur s;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(angabe, ec)) {
+    const std::vector<std::uint8_t> bytes = rw::core::DateiLesen(angabe);
+    if (bytes.size() < rw::tipping::TStrukturGetippt::kSize)
+      throw std::runtime_error("Die Tippstruktur \"" + angabe + "\" ist kürzer als " +
+                               std::to_string(rw::tipping::TStrukturGetippt::kSize) + " Bytes.");
+    s.Laden(rw::tipping::TStrukturGetippt::Lesen(bytes));
+    return s;
+  }
+
+  const std::vector<std::string> gruppen = rw::core::Explode(",", angabe);
+  // A comma at the very end stands for an empty 13th group.
+  const std::size_t anzahl = gruppen.size() + (!angabe.empty() && angabe.back() == ',' ? 1 : 0);
+  if (anzahl != 13)
+    throw std::runtime_error("Die Tippstruktur \"" + angabe +
+                             "\" ist weder eine Datei noch 13 durch Kommas getrennte Gruppen angekreuzter "
+                             "Zeichen (zum Beispiel 1,10,102,2,0,12,1,1,102,0,2,1,10).");
+  rw::tipping::TStrukturGetippt rec;
+  for (std::size_t i = 0; i < gruppen.size(); ++i) {
+    for (char c : rw::core::Trim(gruppen[i])) {
+      const auto zeichen = rw::core::SignIndexOfChar(c);
+      if (!zeichen)
+        throw std::runtime_error("In der Gruppe " + std::to_string(i + 1) + " der Tippstruktur steht \"" +
+                                 std::string(1, c) + "\"; erlaubt sind die Zeichen 1, 0 (oder X) und 2.");
+      rec.x[i + 1][static_cast<std::size_t>(*zeichen)] = true;
+    }
+  }
+  s.Laden(rec);
+  return s;
+}
+
+std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, const char* zeilenende) {
+  std::string text;
+  text.reserve(reihen.size() * 27);
+  for (rw::core::Reihe r : reihen) {
+    text += rw::core::TextAusReihe(r, csv ? ';' : ',');
+    text += zeilenende;
+  }
+  return text;
+}
+
+void ReihenAusgeben(const std::vector<rw::core::Reihe>& reihen, bool csv, const std::string& datei) {
+  if (datei.empty()) {
+    std::cout << ReihenText(reihen, csv, "\n");
+    return;
+  }
+  const std::string text = ReihenText(reihen, csv, "\r\n");
+  rw::core::DateiAtomarSchreiben(datei, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace rwk

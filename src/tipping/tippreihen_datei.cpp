@@ -1,0 +1,200 @@
+#include "tipping/tippreihen_datei.h"
+
+#include <algorithm>
+
+#include "core/app_state.h"
+#include "core/cp1252.h"
+#include "core/file_io.h"
+#include "core/routines.h"
+#include "matchday/quotenfaktor.h"
+#include "systems/roh_eingabe.h"
+#include "tipping/grid_routinen.h"
+
+namespace rw::tipping {
+
+namespace {
+
+// The 13 signs of a data row joined by the separator.
+void ZeileAnhaengen(std::string& text, const core::StringGrid& grid, int r, char trenner) {
+  for (int c = 1; c <= core::kSpiele; ++c) {
+    if (c > 1) text += trenner;
+    text += grid.Cells(c, r);
+  }
+  text += "\r\n";
+}
+
+void Utf8Anhaengen(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Utf16ZuUtf8(std::span<const std::uint8_t> b, bool bigEndian) {
+  std::string out;
+  out.reserve(b.size() / 2);
+  const auto einheit = [&](std::size_t i) -> char32_t {
+    return bigEndian ? static_cast<char32_t>((b[i] << 8) | b[i + 1]) : static_cast<char32_t>(b[i] | (b[i + 1] << 8));
+  };
+  for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
+    char32_t cp = einheit(i);
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < b.size()) {
+      const char32_t lo = einheit(i + 2);
+      if (lo >= 0xDC00 && lo < 0xE000) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+        i += 2;
+      } else {
+        cp = 0xFFFD;
+      }
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD;
+    }
+    Utf8Anhaengen(out, cp);
+  }
+  return out;
+}
+
+bool GueltigesUtf8(std::span<const std::uint8_t> b) {
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const std::uint8_t c = b[i];
+    int folge = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (folge < 0 || (folge == 1 && c < 0xC2)) return false;
+    if (i + static_cast<std::size_t>(folge) >= b.size() && folge > 0) return false;
+    for (int k = 1; k <= folge; ++k)
+      if ((b[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80) return false;
+    i += static_cast<std::size_t>(folge) + 1;
+  }
+  return true;
+}
+
+bool IstZeichen(const std::string& s) { return s == "0" || s == "1" || s == "2"; }
+
+}  // namespace
+
+std::string SpielscheinText(const core::StringGrid& grid, bool csv) {
+  std::string text;
+  const int n = grid.RowCount() - 1;
+  text.reserve(static_cast<std::size_t>(std::max(n, 0)) * 28);
+  for (int r = 1; r <= n; ++r) ZeileAnhaengen(text, grid, r, csv ? ';' : ',');
+  return text;
+}
+
+void GridtoSpielschein(const core::StringGrid& grid, const std::string& datei, bool csv) {
+  const std::string text = SpielscheinText(grid, csv);
+  core::DateiAtomarSchreiben(datei, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string GridinZwischenablageText(const core::StringGrid& grid) { return SpielscheinText(grid, false); }
+
+std::string TextDekodieren(std::span<const std::uint8_t> b) {
+  if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+    return std::string(reinterpret_cast<const char*>(b.data()) + 3, b.size() - 3);
+  if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16ZuUtf8(b.subspan(2), false);
+  if (b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16ZuUtf8(b.subspan(2), true);
+  const std::string_view roh(reinterpret_cast<const char*>(b.data()), b.size());
+  if (GueltigesUtf8(b)) return std::string(roh);
+  return core::Cp1252ToUtf8(roh);
+}
+
+std::string ZeichenAnzahlMeldung(int zeile) {
+  return "Die Reihe " + std::to_string(zeile) +
+         " in der Datei besteht nicht aus 13 Tippzeichen (1 0/X 2).\r\rIch breche erst einmal ab.";
+}
+
+TippreihenText TippreihenAusText(std::string_view text) {
+  std::string t(text);
+  std::replace(t.begin(), t.end(), ';', ',');
+  std::vector<std::string> memo = systems::MemoZeilen(t);
+
+  TippreihenText e;
+  int zeile = 0;
+  const int code = systems::ProofMemo(memo, zeile);
+  switch (code) {
+    case systems::kMemoOk: break;
+    case systems::kMemoLaengeAbweichend:
+      e.art = TippreihenText::Art::Abgelehnt;
+      e.meldung =
+          "Die Reihen in der Datei weisen eine unterschiedliche Anzahl an Zeichen auf.\r\rIch habe die Datei `mal in "
+          "Notepad von Windows geöffnet, breche hier aber erst einmal ab.";
+      e.editorOeffnen = true;
+      return e;
+    case systems::kMemoKeinTippzeichen:
+      e.art = TippreihenText::Art::Abgelehnt;
+      e.meldung =
+          "Ich kann bereits in der ersten Reihe in der Datei kein Tippzeichen (1 0/X 2) ausmachen.\r\rIch habe die "
+          "Datei `mal in Notepad von Windows geöffnet, breche hier aber erst einmal ab.";
+      e.editorOeffnen = true;
+      return e;
+    case systems::kMemoLeer:
+      e.art = TippreihenText::Art::Leer;
+      e.meldung = systems::ProofMemoMeldung(code, memo, zeile);
+      return e;
+    case systems::kMemoPlatzhalter1023:
+    case systems::kMemoPlatzhalter1X23:
+      e.art = TippreihenText::Art::Abgelehnt;
+      e.meldung = systems::ProofMemoMeldung(code, memo, zeile);
+      return e;
+    default:  // more than 13 positions
+      e.art = TippreihenText::Art::Abgelehnt;
+      e.meldung = ZeichenAnzahlMeldung(1);
+      return e;
+  }
+
+  // Every row 13 signs, nothing else.
+  for (std::size_t i = 0; i < memo.size(); ++i) {
+    const std::vector<std::string> teile = core::Explode(",", memo[i]);
+    const bool passt = teile.size() == static_cast<std::size_t>(core::kSpiele) &&
+                       memo[i].back() != ',' && std::all_of(teile.begin(), teile.end(), IstZeichen);
+    if (!passt) {
+      e.art = TippreihenText::Art::Abgelehnt;
+      e.meldung = ZeichenAnzahlMeldung(static_cast<int>(i) + 1);
+      return e;
+    }
+  }
+  e.art = TippreihenText::Art::Reihen;
+  e.zeilen = std::move(memo);
+  return e;
+}
+
+EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& datei, int column, bool tipp,
+                                  AppState& st) {
+  const std::vector<std::uint8_t> bytes = core::DateiLesen(datei);
+  const TippreihenText gelesen = TippreihenAusText(TextDekodieren(bytes));
+
+  EinleseErgebnis e;
+  e.meldung = gelesen.meldung;
+  e.editorOeffnen = gelesen.editorOeffnen;
+  if (gelesen.art == TippreihenText::Art::Abgelehnt) return e;
+
+  const int n = static_cast<int>(gelesen.zeilen.size());
+  if (grid.ColCount() <= core::kSpiele) grid.SetColCount(core::kSpiele + 1);
+  grid.SetRowCount(n + 1);
+  for (int i = 1; i <= n; ++i) {
+    const std::string& z = gelesen.zeilen[static_cast<std::size_t>(i - 1)];
+    grid.ZeileLeeren(i);
+    for (int k = 1; k <= core::kSpiele; ++k) grid.SetCell(k, i, std::string(1, z[static_cast<std::size_t>(2 * (k - 1))]));
+  }
+  ZeilennummernSchreiben(grid, 1, n, 40);
+
+  if (tipp) {
+    if (st.mitSpieltag) matchday::QFschreiben(grid, column, true, st);
+  } else if (st.mitLiveSpieltag) {
+    matchday::QFschreiben(grid, column, false, st);
+  }
+  e.gefuellt = true;
+  return e;
+}
+
+}  // namespace rw::tipping
