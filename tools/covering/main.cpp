@@ -1,0 +1,150 @@
+// Builds the 297 built-in tables as covering codes and writes data/sys_intern.inc:
+//
+//   cmake --build build --target covering
+//   ./build/covering data/ [--zuege N] [--saat S] [--zustand DATEI] [--nur NAME,NAME…] [--schreiben]
+//
+// Each table is built (known codes and their sums, else tabu search with N moves per radius)
+// and proved; the table in the file now is kept unless the new one guarantees more (or the same
+// with a better worst case). Tables 1, 2 and 16 always stay. Without --schreiben only the
+// comparison is printed.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "core/number_text.h"
+#include "eintrag_bauen.h"
+#include "sys_intern_datei.h"
+#include "systems/garantie.h"
+#include "systems/sys_intern.h"
+#include "zustand.h"
+
+namespace {
+
+using namespace rw::covering;
+using rw::systems::Garantie;
+
+// Better guarantee first, then the better worst case, then fewer outcomes at the worst.
+auto Guete(const Garantie& g) {
+  const auto schlechtest = g.gewinntabelle.empty() ? std::array<std::int64_t, 4>{} : g.gewinntabelle.back().treffer;
+  return std::make_tuple(g.NiedrRang, schlechtest, -g.tranz13[static_cast<std::size_t>(g.NiedrRang)]);
+}
+
+Garantie Beweisen(const rw::tools::Form& f, const std::vector<int>& punkte) {
+  const Raum raum(f.zw, f.dw);
+  std::vector<rw::systems::SystemReihe> reihen;
+  for (int x : punkte) {
+    const Ziffern d = raum.Zerlegen(x);
+    rw::systems::SystemReihe r(static_cast<std::size_t>(raum.n));
+    for (int p = 0; p < raum.n; ++p)
+      r[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(p < f.zw ? 4 + d[static_cast<std::size_t>(p)] : 1 + d[static_cast<std::size_t>(p)]);
+    reihen.push_back(std::move(r));
+  }
+  return *rw::systems::SystemBeweisen({f.zw, f.dw}, reihen);
+}
+
+std::vector<int> BisherigePunkte(int nummer) {
+  const auto& e = rw::systems::SysIntern(nummer);
+  std::vector<int> punkte;
+  for (const auto& r : rw::systems::SysInternReihen(nummer))
+    punkte.push_back(static_cast<int>(rw::systems::AusgangsNummer({e.zw, e.dw}, r)));
+  std::sort(punkte.begin(), punkte.end());
+  return punkte;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr,
+                 "Aufruf: covering ZIELORDNER [--zuege N] [--saat S] [--zustand DATEI] [--nur NAME,…] [--schreiben]\n");
+    return 2;
+  }
+  std::int64_t zuege = 200000;
+  std::uint64_t saat = 1;
+  std::string zustand = std::string(argv[1]) + "/covering.zustand";
+  std::set<std::string> nur;
+  bool schreiben = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool wert = i + 1 < argc;
+    if (a == "--zuege" && wert) zuege = std::stoll(argv[++i]);
+    else if (a == "--saat" && wert) saat = std::stoull(argv[++i]);
+    else if (a == "--zustand" && wert) zustand = argv[++i];
+    else if (a == "--nur" && wert) {
+      std::istringstream s(argv[++i]);
+      for (std::string n; std::getline(s, n, ',');) nur.insert(n);
+    } else if (a == "--schreiben") schreiben = true;
+    else {
+      std::fprintf(stderr, "Unbekannte Option %s\n", a.c_str());
+      return 2;
+    }
+  }
+  rw::core::SetNumberLocale(rw::core::German());
+  auto fertig = ZustandLesen(zustand);
+
+  std::vector<rw::tools::DateiEintrag> alle(rw::tools::kAnzahl);
+  std::atomic<int> naechster{0};
+  std::mutex sperre;
+  int besser = 0;
+  auto arbeiten = [&] {
+    for (int i; (i = naechster++) < rw::tools::kAnzahl;) {
+      auto& e = alle[static_cast<std::size_t>(i)];
+      e.name = rw::tools::kNamen[i];
+      e.form = rw::tools::FormAusName(e.name);
+      e.reihen = BisherigePunkte(i + 1);
+      e.garantie = Beweisen(e.form, e.reihen);
+      const bool fest = i == 0 || i == 1 || i == 15;  // the classic tables and the Hamming code stay
+      if (fest || (!nur.empty() && !nur.count(e.name))) continue;
+      std::unique_lock<std::mutex> l(sperre);
+      const bool schonDa = fertig.count(e.name) > 0;
+      Fertig neu = schonDa ? fertig[e.name] : Fertig{};
+      l.unlock();
+      if (!schonDa) {
+        const Bau b = EintragBauen({e.form.zw, e.form.dw, e.form.tr, e.form.rang, zuege, saat + static_cast<std::uint64_t>(i)});
+        neu = {b.weg, b.code.worte};
+      }
+      const Garantie g = Beweisen(e.form, neu.reihen);
+      const bool nimm = static_cast<int>(neu.reihen.size()) == e.form.tr && Guete(g) > Guete(e.garantie);
+      l.lock();
+      std::fprintf(stderr, "%-16s %-18s bisher %2d, neu %2d%s\n", e.name.c_str(), neu.weg.c_str(),
+                   e.garantie.NiedrRang, g.NiedrRang, nimm ? "  besser" : "");
+      if (!schonDa) ZustandAnhaengen(zustand, e.name, neu);
+      if (nimm) {
+        ++besser;
+        e.reihen = neu.reihen;
+        e.garantie = g;
+      }
+    }
+  };
+  std::vector<std::thread> arbeiter;
+  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) arbeiter.emplace_back(arbeiten);
+  for (auto& t : arbeiter) t.join();
+
+  int kue = 0, kueErreicht = 0;
+  for (auto& e : alle) {
+    e.satz = rw::systems::SysBewertung(e.garantie);
+    if (e.form.rang > 0) {
+      ++kue;
+      kueErreicht += e.garantie.NiedrRang >= 14 - e.form.rang;
+    }
+  }
+  std::fprintf(stderr, "Verbessert: %d Tabellen; \"kue\"-Tabellen mit ihrem Rang: %d von %d\n", besser, kueErreicht, kue);
+  if (schreiben) {
+    const std::string text = rw::tools::SysInternDatei(alle, "tools/covering/ (and tools/systemgenerator.cpp)",
+                                                       "see tools/covering/README.md");
+    if (!rw::tools::SysInternSchreiben(argv[1], text)) {
+      std::fprintf(stderr, "sys_intern.inc kann nicht geschrieben werden.\n");
+      return 1;
+    }
+  }
+  return 0;
+}
