@@ -1,12 +1,6 @@
 // Filling and showing a row grid of 99 999 tip rows x 15 columns.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QScrollBar>
-
+#include "bench_ui.h"
 #include "core/routines.h"
-#include "ui/grid_model.h"
-#include "ui/grid_view.h"
 
 namespace {
 constexpr int kZeilen = 99'999;
@@ -41,20 +35,10 @@ void BM_GridFuellenUndZeigen(benchmark::State& state) {
     view.resize(420, 600);
     view.show();
     Fuellen(grid);
-    view.Modell()->Aktualisieren();
-    view.viewport()->grab();
-    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-    view.viewport()->grab();
+    ErsteUndLetzteSeiteMalen(view);
   }
 }
 BENCHMARK(BM_GridFuellenUndZeigen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return UiBenchmarksAusfuehren(argc, argv); }

@@ -4,23 +4,18 @@
 //   the largest full system the grid takes (7 two-ways, 6 three-ways: 93 312 rows) through
 //   "Tippreihen als Voll-System generieren" with a match day read;
 //   the full system of 13 three-ways into memory through the same button.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <random>
 
+#include "bench_ui.h"
 #include "core/app_state.h"
 #include "core/number_text.h"
 #include "matchday/quotenfaktor.h"
 #include "tipping/system_anwenden.h"
 #include "tipping/vollsystem.h"
 #include "ui/anwendung.h"
-#include "ui/grid_model.h"
-#include "ui/grid_view.h"
 #include "ui/plattform.h"
 #include "ui/skript_prompter.h"
 #include "ui/windows/tf_tippen.h"
@@ -59,13 +54,10 @@ struct Programm {
     f->TippSpieltagEinlesen(kSpieltag);
   }
   ui::GridView* G1View() const { return f->findChild<ui::GridView*>(QStringLiteral("G1")); }
-  // Passes the grid to the view and paints its first and last page.
+  // Paints the grid's first and last page, then back to the top.
   void Zeigen() const {
     ui::GridView* v = G1View();
-    v->Modell()->Aktualisieren();
-    v->viewport()->grab();
-    v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
-    v->viewport()->grab();
+    ErsteUndLetzteSeiteMalen(*v);
     v->verticalScrollBar()->setValue(0);
   }
 };
@@ -124,11 +116,5 @@ BENCHMARK(BM_VollsystemInDenSpeicher)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  gProgramm.reset();
-  return 0;
+  return UiBenchmarksAusfuehren(argc, argv, [] { gProgramm.reset(); });
 }

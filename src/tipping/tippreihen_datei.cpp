@@ -81,6 +81,15 @@ bool GueltigesUtf8(std::span<const std::uint8_t> b) {
 
 bool IstZeichen(const std::string& s) { return s == "0" || s == "1" || s == "2"; }
 
+// A refusal the user is shown together with the file, opened in the text editor.
+TippreihenText ImEditorAbgelehnt(const std::string& grund) {
+  TippreihenText e;
+  e.art = TippreihenText::Art::Abgelehnt;
+  e.meldung = grund + "\r\rIch habe die Datei `mal in Notepad von Windows geöffnet, breche hier aber erst einmal ab.";
+  e.editorOeffnen = true;
+  return e;
+}
+
 }  // namespace
 
 std::string SpielscheinText(const core::StringGrid& grid, bool csv) {
@@ -124,19 +133,9 @@ TippreihenText TippreihenAusText(std::string_view text) {
   switch (code) {
     case systems::kMemoOk: break;
     case systems::kMemoLaengeAbweichend:
-      e.art = TippreihenText::Art::Abgelehnt;
-      e.meldung =
-          "Die Reihen in der Datei weisen eine unterschiedliche Anzahl an Zeichen auf.\r\rIch habe die Datei `mal in "
-          "Notepad von Windows geöffnet, breche hier aber erst einmal ab.";
-      e.editorOeffnen = true;
-      return e;
+      return ImEditorAbgelehnt("Die Reihen in der Datei weisen eine unterschiedliche Anzahl an Zeichen auf.");
     case systems::kMemoKeinTippzeichen:
-      e.art = TippreihenText::Art::Abgelehnt;
-      e.meldung =
-          "Ich kann bereits in der ersten Reihe in der Datei kein Tippzeichen (1 0/X 2) ausmachen.\r\rIch habe die "
-          "Datei `mal in Notepad von Windows geöffnet, breche hier aber erst einmal ab.";
-      e.editorOeffnen = true;
-      return e;
+      return ImEditorAbgelehnt("Ich kann bereits in der ersten Reihe in der Datei kein Tippzeichen (1 0/X 2) ausmachen.");
     case systems::kMemoLeer:
       e.art = TippreihenText::Art::Leer;
       e.meldung = systems::ProofMemoMeldung(code, memo, zeile);

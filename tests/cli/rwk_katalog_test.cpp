@@ -1,22 +1,20 @@
 // rwk catalogue and rwk rows, run as a user runs them, on a working folder of their own.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include "rwk_lauf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-  int status = -1;
-  std::string aus;
-};
+using rwk_test::Lauf;
 
 class RwkKatalog : public ::testing::Test {
  protected:
@@ -29,16 +27,9 @@ class RwkKatalog : public ::testing::Test {
 
   // Runs rwk with the working folder; standard error joins the output.
   Lauf Rwk(const std::string& argumente) const {
-    const std::string befehl =
-        "REIHENWERK_HOME='" + home_.string() + "' " + std::string(RWK_PFAD) + " " + argumente + " 2>&1";
-    Lauf l;
-    FILE* p = popen(befehl.c_str(), "r");
-    std::array<char, 4096> puffer{};
-    std::size_t n = 0;
-    while ((n = fread(puffer.data(), 1, puffer.size(), p)) > 0) l.aus.append(puffer.data(), n);
-    const int s = pclose(p);
-    l.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return l;
+    rwk_test::Aufruf a;
+    a.home = home_.string();
+    return rwk_test::RwkLauf(argumente, a);
   }
 
   // A catalogue record written at the stated offsets.

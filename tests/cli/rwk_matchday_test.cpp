@@ -1,52 +1,26 @@
 // rwk matchday and rwk qf, run as a program on match-day files laid out byte by byte.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "../satz_bytes.h"
+#include "rwk_lauf.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-struct Lauf {
-  int status = -1;
-  std::string aus;
-};
+using namespace satz_bytes;
+using rwk_test::Lauf;
 
 // Runs rwk with the arguments and the text on standard input; standard error joins the output.
 Lauf Rwk(const std::string& argumente, const std::string& eingabe = "") {
-  const auto datei = fs::temp_directory_path() / ("rwk_md_eingabe_" + std::to_string(::getpid()));
-  std::ofstream(datei, std::ios::binary) << eingabe;
-  const std::string befehl = std::string(RWK_PFAD) + " " + argumente + " < " + datei.string() + " 2>&1";
-  Lauf l;
-  FILE* p = popen(befehl.c_str(), "r");
-  std::array<char, 4096> puffer{};
-  std::size_t n = 0;
-  while ((n = fread(puffer.data(), 1, puffer.size(), p)) > 0) l.aus.append(puffer.data(), n);
-  const int s = pclose(p);
-  l.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  fs::remove(datei);
-  return l;
-}
-
-void Put32(Bytes& b, std::size_t off, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-void PutF64(Bytes& b, std::size_t off, double v) {
-  const auto u = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) b[off + i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-void PutText(Bytes& b, std::size_t off, const char* cp1252) {
-  b[off] = static_cast<std::uint8_t>(std::strlen(cp1252));
-  std::memcpy(&b[off + 1], cp1252, std::strlen(cp1252));
+  rwk_test::Aufruf a;
+  a.eingabe = eingabe;
+  return rwk_test::RwkLauf(argumente, a);
 }
 
 class RwkSpieltag : public ::testing::Test {

@@ -1,33 +1,21 @@
 // rwk proof, run as a program: output, JSON and refusals.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "rwk_lauf.h"
+
 namespace {
 
-struct Lauf {
-  int status = -1;
-  std::string aus;
-};
+using rwk_test::Lauf;
 
 // Runs rwk with the arguments and the text on standard input; standard error joins the output.
 Lauf Rwk(const std::string& argumente, const std::string& eingabe) {
-  const auto datei = std::filesystem::temp_directory_path() / ("rwk_eingabe_" + std::to_string(::getpid()));
-  std::ofstream(datei, std::ios::binary) << eingabe;
-  const std::string befehl = std::string(RWK_PFAD) + " " + argumente + " < " + datei.string() + " 2>&1";
-  Lauf l;
-  FILE* p = popen(befehl.c_str(), "r");
-  std::array<char, 4096> puffer{};
-  std::size_t n = 0;
-  while ((n = fread(puffer.data(), 1, puffer.size(), p)) > 0) l.aus.append(puffer.data(), n);
-  const int s = pclose(p);
-  l.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  std::filesystem::remove(datei);
-  return l;
+  rwk_test::Aufruf a;
+  a.eingabe = eingabe;
+  return rwk_test::RwkLauf(argumente, a);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,15 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "rwk_lauf.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-  int status = -1;
-  std::string aus;
-  std::string fehler;
-};
+using rwk_test::Lauf;
 
 class RwkTipp : public ::testing::Test {
  protected:
@@ -34,18 +31,10 @@ class RwkTipp : public ::testing::Test {
 
   // Runs rwk on a fresh working folder; standard output and standard error apart.
   Lauf Rwk(const std::string& argumente) const {
-    const std::string fehlerDatei = (dir_ / "stderr").string();
-    const std::string befehl = "REIHENWERK_HOME=" + (dir_ / "home").string() + " " + RWK_PFAD + " " + argumente +
-                               " 2>" + fehlerDatei;
-    Lauf l;
-    FILE* p = popen(befehl.c_str(), "r");
-    std::array<char, 65536> puffer{};
-    std::size_t n = 0;
-    while ((n = fread(puffer.data(), 1, puffer.size(), p)) > 0) l.aus.append(puffer.data(), n);
-    const int s = pclose(p);
-    l.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    l.fehler = Lesen(fehlerDatei);
-    return l;
+    rwk_test::Aufruf a;
+    a.home = (dir_ / "home").string();
+    a.fehlerApart = true;
+    return rwk_test::RwkLauf(argumente, a);
   }
   static std::string Lesen(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);

@@ -2,17 +2,15 @@
 
 #include <vector>
 
+#include "../satz_bytes.h"
 #include "core/binary_io.h"
 #include "filter/fil_para.h"
 
 namespace rw::filter {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace satz_bytes;
 
-void Put32(Bytes& b, std::size_t off, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
 void PutSpan(Bytes& b, std::size_t off, std::uint8_t len, std::uint8_t c1, std::uint8_t c2) {
   b[off] = len;
   b[off + 1] = c1;

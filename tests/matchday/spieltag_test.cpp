@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstring>
 #include <vector>
 
+#include "../satz_bytes.h"
 #include "core/binary_io.h"
 #include "matchday/spieltag.h"
 
 namespace rw::matchday {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& b, std::size_t off, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-void PutF64(Bytes& b, std::size_t off, double v) {
-  const auto u = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) b[off + i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-void PutText(Bytes& b, std::size_t off, const char* cp1252) {
-  b[off] = static_cast<std::uint8_t>(std::strlen(cp1252));
-  std::memcpy(&b[off + 1], cp1252, std::strlen(cp1252));
-}
+using namespace satz_bytes;
 
 // A played match day written by hand, the first and last slot of every array filled, and the
 // fields that are carried unchanged nonzero.

@@ -3,17 +3,14 @@
 #include <functional>
 #include <vector>
 
+#include "../satz_bytes.h"
 #include "core/binary_io.h"
 #include "print/ausdruck.h"
 
 namespace rw::print {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& b, std::size_t off, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
+using namespace satz_bytes;
 
 // Where each value lies in the file, written out by hand.
 struct Fall {

@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
+#include "../satz_bytes.h"
 #include "core/binary_io.h"
 #include "systems/sys_akte.h"
 
 namespace rw::systems {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& b, std::size_t off, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-void PutText(Bytes& b, std::size_t off, const char* cp1252) {
-  b[off] = static_cast<std::uint8_t>(std::strlen(cp1252));
-  std::memcpy(&b[off + 1], cp1252, std::strlen(cp1252));
-}
+using namespace satz_bytes;
 
 // A user system as written by hand at the record's offsets.
 Bytes Akte() {

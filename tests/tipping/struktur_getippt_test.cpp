@@ -2,17 +2,14 @@
 
 #include <vector>
 
+#include "../satz_bytes.h"
 #include "core/binary_io.h"
 #include "tipping/struktur_getippt.h"
 
 namespace rw::tipping {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& b, std::size_t off, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
+using namespace satz_bytes;
 
 // A structure file of an earlier version with every reserved field in use.
 Bytes Struktur() {

@@ -6,20 +6,12 @@
 
 #include "core/app_state.h"
 #include "core/routines.h"
+#include "struktur_aus_gruppen.h"
 #include "systems/sys_intern.h"
 #include "tipping/reihen_ergaenzen.h"
 
 namespace rw::tipping {
 namespace {
-
-// A structure from 13 groups of ticked signs, e.g. {"1", "10", "102", …}.
-Tippstruktur Struktur(const std::vector<std::string>& gruppen) {
-  Tippstruktur s;
-  for (int i = 1; i <= 13; ++i)
-    for (char c : gruppen[static_cast<std::size_t>(i - 1)])
-      s.KreuzVerwerten(i, c == '1' ? 1 : c == '0' ? 2 : 3, true);
-  return s;
-}
 
 std::vector<std::string> Gleich(const char* g, int n = 13) { return std::vector<std::string>(static_cast<std::size_t>(n), g); }
 

@@ -21,17 +21,7 @@ using namespace rw::ui;
 
 namespace {
 
-QString Beispiel(const char* name) {
-  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/samples/") +
-                         QString::fromLatin1(name));
-}
-
 QColor Farbe(rw::core::Farbe f) { return QColor(rw::core::Rot(f), rw::core::Gruen(f), rw::core::Blau(f)); }
-
-QByteArray Lesen(const QString& pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void Schreiben(const QString& pfad, const QByteArray& b) {
   QFile f(pfad);
@@ -48,21 +38,10 @@ QPoint Kasten(int spiel, int kasten) {
 
 }  // namespace
 
-class TippenFensterTest : public QObject {
+class TippenFensterTest : public QObject, MitHauptfenster {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestAnwendung> t_;
-  TFTippen* f_ = nullptr;
-
-  void Starten() {
-    t_->Starten();
-    f_ = t_->app->Hauptfenster();
-    QVERIFY(f_);
-    f_->setWindowOpacity(1.0);
-    f_->show();
-  }
-  QString Text(const char* name) const { return f_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
   QString Voll() const { return f_->findChild<QToolButton*>(QStringLiteral("BVoll"))->text(); }
   void Druecken(const char* name) {
     QAbstractButton* b = f_->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -77,7 +56,6 @@ class TippenFensterTest : public QObject {
     QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(panel, p));
   }
   bool Sichtbar(int spiel, int kasten) const { return f_->Kreuz(spiel, kasten)->isVisible(); }
-  QStringList Zaehler() const { return {Text("PB"), Text("PZW"), Text("PDW"), Text("PAnz")}; }
   QString Ini(const QString& schluessel) const {
     return QSettings(t_->Pfad(QStringLiteral("Einstellungen/optionen.ini")), QSettings::IniFormat).value(schluessel).toString();
   }

@@ -33,16 +33,6 @@ using namespace rw::ui;
 
 namespace {
 
-QString Beispiel(const char* name) {
-  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/samples/") +
-                         QString::fromLatin1(name));
-}
-
-QByteArray Lesen(const QString& pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QString kFilterLeer = QStringLiteral("Bitte überprüfen Sie Ihre System-Filter.\r\rIch breche erst einmal ab.");
 const QString kPassend =
     QStringLiteral("Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an.\r\rIch breche erst einmal ab.");
@@ -61,23 +51,12 @@ const char* const kStruktur42[] = {"10", "102", "1", "12", "0", "102", "2", "102
 
 }  // namespace
 
-class TippreihenFensterTest : public QObject {
+class TippreihenFensterTest : public QObject, MitHauptfenster {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestAnwendung> t_;
-  TFTippen* f_ = nullptr;
-
-  void Starten() {
-    t_->Starten();
-    f_ = t_->app->Hauptfenster();
-    QVERIFY(f_);
-    f_->setWindowOpacity(1.0);
-    f_->show();
-  }
   rw::AppState& St() { return t_->app->State(); }
   rw::core::StringGrid& G1() { return f_->G1(); }
-  QString Text(const char* name) const { return f_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
   template <typename T>
   T* Kind(const char* name) const {
     T* w = f_->findChild<T*>(QString::fromLatin1(name));
@@ -102,7 +81,6 @@ class TippreihenFensterTest : public QObject {
     for (int a = 1; a <= 13; ++a) s += QString::fromStdString(f_->G1().Cells(a, r));
     return s;
   }
-  QStringList Zaehler() const { return {Text("PB"), Text("PZW"), Text("PDW"), Text("PAnz")}; }
   int Zeilen() { return G1().RowCount() - 1; }
   std::set<QString> Reihen() const {
     std::set<QString> s;

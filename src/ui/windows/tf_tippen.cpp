@@ -72,6 +72,18 @@ QColor AlsQColor(core::Farbe f) { return QColor(core::Rot(f), core::Gruen(f), co
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// A file dialog on the structure folder, which is made first if it is missing.
+DateiDialog StrukturDialog(const QString& titel, const std::string& strkPfad) {
+  const QString ordner = Text(strkPfad);
+  QDir().mkpath(ordner);
+  DateiDialog d;
+  d.titel = titel;
+  d.filter = kStrukturFilter;
+  d.standardEndung = QStringLiteral("strk");
+  d.startOrdner = ordner;
+  return d;
+}
+
 // A label that shows a long text shortened with "…" and the whole text as its tip; text()
 // keeps the whole text.
 class Kurztext final : public QLabel {
@@ -589,13 +601,7 @@ void TFTippen::BOpen2Click() {
       !k_.prompter.Frage(QStringLiteral("Die vorhandene Tippstruktur wird überschrieben.\r\r"
                                         "Soll trotzdem fortgefahren werden?")))
     return;
-  const QString ordner = QString::fromStdString(k_.state.ordner.strkPfad);
-  QDir().mkpath(ordner);
-  DateiDialog d;
-  d.titel = QStringLiteral("Tippstruktur öffnen");
-  d.filter = kStrukturFilter;
-  d.standardEndung = QStringLiteral("strk");
-  d.startOrdner = ordner;
+  DateiDialog d = StrukturDialog(QStringLiteral("Tippstruktur öffnen"), k_.state.ordner.strkPfad);
   d.mussExistieren = true;
   const DateiWahl wahl = k_.prompter.Oeffnen(d);
   if (wahl.abgebrochen()) return;
@@ -626,13 +632,7 @@ void TFTippen::BSave2Click() {
       !k_.prompter.Frage(QStringLiteral("Die Tippstruktur ist unvollständig.\r\r"
                                         "Soll sie trotzdem gespeichert werden?")))
     return;
-  const QString ordner = QString::fromStdString(k_.state.ordner.strkPfad);
-  QDir().mkpath(ordner);
-  DateiDialog d;
-  d.titel = QStringLiteral("Tippstruktur speichern");
-  d.filter = kStrukturFilter;
-  d.standardEndung = QStringLiteral("strk");
-  d.startOrdner = ordner;
+  DateiDialog d = StrukturDialog(QStringLiteral("Tippstruktur speichern"), k_.state.ordner.strkPfad);
   d.ueberschreibenFragen = false;
   const DateiWahl wahl = k_.prompter.Speichern(d);
   if (wahl.abgebrochen()) return;
