@@ -23,6 +23,15 @@ const QString kBewertungLeer = QStringLiteral("Aussagen zur Gewinngarantie");
 
 TFSysVerw::TFSysVerw(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FSysVerw"), 1200, parent) {
   SchliessenKnopf();
+  // The window's title stands in its tool bar.
+  auto* ueberschrift = new QLabel(QStringLiteral("Systemverwaltung"), this);
+  ueberschrift->setObjectName(QStringLiteral("LTitel"));
+  QFont titelSchrift = ueberschrift->font();
+  titelSchrift.setBold(true);
+  titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.2);
+  ueberschrift->setFont(titelSchrift);
+  ueberschrift->setContentsMargins(12, 0, 0, 0);
+  Werkzeugleiste()->addWidget(ueberschrift);
   LeisteAbschliessen();
 
   auto* mitte = new QWidget(this);
