@@ -1,13 +1,18 @@
 // The covering-code constructions of tools/covering: known codes have their size and radius,
-// sums add radii, the tabu search reaches a known optimum, spare rows stay distinct.
+// sums add radii, the tabu search reaches a known optimum, the matrix method finds tight codes,
+// spare rows stay distinct, every candidate of a table has its rows, a stated weakness is met
+// exactly.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "algebraisch.h"
 #include "auffuellen.h"
+#include "eintrag_bauen.h"
+#include "matrixmethode.h"
 #include "raum.h"
 #include "tabusuche.h"
+#include "vorgegebene_schwaeche.h"
 
 using namespace rw::covering;
 
@@ -102,4 +107,74 @@ TEST(CoveringTest, SpareRowsAreDistinctAndRaiseTheLeastCover) {
   Code voll{0, 2, {}};
   Auffuellen(voll, 100, 1);  // no more rows than points
   EXPECT_EQ(voll.worte.size(), 9u);
+}
+
+TEST(CoveringTest, MatrixMethodFindsTightCodes) {
+  // Each within 1.1x of the sphere-covering bound, where the whole-space search stalls.
+  struct Fall {
+    int zw, dw, reihen, radius;
+  };
+  const Fall faelle[] = {
+      {0, 4, 9, 1},      // the tetracode, perfect
+      {8, 4, 1296, 1},   // bound 1 227
+      {0, 8, 486, 1},    // bound 387
+      {0, 10, 3645, 1},  // bound 2 812
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.zw << " two-ways, " << f.dw << " three-ways, " << f.reihen << " rows");
+    const auto e = MatrixMethode(f.zw, f.dw, f.reihen, f.radius, 1000000, 1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->code.zw, f.zw);
+    EXPECT_EQ(e->code.dw, f.dw);
+    EXPECT_EQ(static_cast<int>(e->code.worte.size()), f.reihen);
+    EXPECT_TRUE(Verschieden(e->code));
+    EXPECT_EQ(Ueberdeckungsradius(e->code), f.radius);
+    // The same seed, the same rows.
+    EXPECT_EQ(MatrixMethode(f.zw, f.dw, f.reihen, f.radius, 1000000, 1)->code.worte, e->code.worte);
+  }
+}
+
+TEST(CoveringTest, MatrixMethodFindsNothingWhereNoCodeExists) {
+  // K(5, 1) = 7: six rows cannot cover 2^5 at radius 1, whatever the quotient.
+  EXPECT_FALSE(MatrixMethode(5, 0, 6, 1, 50000, 3));
+}
+
+TEST(CoveringTest, EveryCandidateOfATableHasItsRowsAndTheTightOneItsRadius) {
+  struct Fall {
+    Auftrag auftrag;
+    bool radiusErreicht;
+  };
+  const Fall faelle[] = {
+      {{8, 4, 1296, 2, 20000, 1000000, 1}, true},  // the matrix method
+      {{0, 4, 18, 2, 20000, 1000000, 1}, true},    // the tetracode and nine spare rows
+      {{5, 0, 6, 2, 2000, 20000, 1}, false},       // below K(5, 1): the best the search keeps
+  };
+  for (const Fall& f : faelle) {
+    const Auftrag& a = f.auftrag;
+    SCOPED_TRACE(testing::Message() << a.zw << " two-ways, " << a.dw << " three-ways, " << a.tr << " rows");
+    const std::vector<Bau> kandidaten = EintragBauen(a);
+    ASSERT_FALSE(kandidaten.empty());
+    for (const Bau& b : kandidaten) {
+      SCOPED_TRACE(b.weg);
+      EXPECT_EQ(static_cast<int>(b.code.worte.size()), a.tr);
+      EXPECT_TRUE(Verschieden(b.code));
+      EXPECT_EQ(b.radius, a.rang - 1);
+      EXPECT_EQ(b.unbedeckt, Unbedeckt(b.code, b.radius));
+      EXPECT_EQ(b.unbedeckt == 0, f.radiusErreicht);
+    }
+  }
+}
+
+TEST(CoveringTest, StatedWeaknessIsMetExactly) {
+  // 128 rows on 10 two-ways that miss every prize (distance >= 4) in exactly 22 outcomes and
+  // leave the worst outcome at distance 5, although 120 rows could cover at radius 1.
+  const auto c = VorgegebeneSchwaeche(10, 0, 128, 4, 22, 5, 20000, 1);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->worte.size(), 128u);
+  EXPECT_TRUE(Verschieden(*c));
+  EXPECT_EQ(Unbedeckt(*c, 3), 22);
+  EXPECT_EQ(Ueberdeckungsradius(*c), 5);
+  EXPECT_EQ(VorgegebeneSchwaeche(10, 0, 128, 4, 22, 5, 20000, 1)->worte, c->worte);
+  // A wish that contradicts itself (an outcome at distance 3, the worst at 2) is not met.
+  EXPECT_FALSE(VorgegebeneSchwaeche(3, 0, 2, 3, 1, 2, 2000, 1));
 }

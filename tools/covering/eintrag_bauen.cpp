@@ -4,39 +4,49 @@
 
 #include "algebraisch.h"
 #include "auffuellen.h"
+#include "matrixmethode.h"
 #include "tabusuche.h"
 
 namespace rw::covering {
 
-Bau EintragBauen(const Auftrag& a) {
+namespace {
+
+// A covering of radius r with at most tr rows, filled up to tr.
+Bau Gefuellt(Code c, int tr, int r, const std::string& weg) {
+  const bool voll = static_cast<int>(c.worte.size()) == tr;
+  Auffuellen(c, tr, r);
+  return Bau{std::move(c), r, 0, voll ? weg : weg + "+Auffuellen"};
+}
+
+}  // namespace
+
+std::vector<Bau> EintragBauen(const Auftrag& a) {
   const Raum raum(a.zw, a.dw);
   const std::vector<int> radien = a.rang > 0 ? std::vector<int>{a.rang - 1} : std::vector<int>{1, 2, 3};
-  Bau bau;
+  Bau letzter;
   for (int r : radien) {
     // An eig table takes the smallest radius its rows can reach; below the sphere-covering
     // bound no search can.
     if (a.rang == 0 && a.tr < raum.KugelSchranke(r)) continue;
-    bau.radius = r;
-    if (auto summe = KleinsteSumme(a.zw, a.dw, r); summe && static_cast<int>(summe->worte.size()) <= a.tr) {
-      const bool voll = static_cast<int>(summe->worte.size()) == a.tr;
-      bau.code = *summe;
-      Auffuellen(bau.code, a.tr, r);
-      bau.unbedeckt = 0;
-      bau.weg = voll ? "Summe" : "Summe+Auffuellen";
-      return bau;
+    std::vector<Bau> kandidaten;
+    const auto summe = KleinsteSumme(a.zw, a.dw, r);
+    if (summe && static_cast<int>(summe->worte.size()) <= a.tr) kandidaten.push_back(Gefuellt(*summe, a.tr, r, "Summe"));
+    // An exact sum is as tight as it gets; else the matrix method may need fewer spare rows.
+    if (kandidaten.empty() || kandidaten.front().weg != "Summe") {
+      if (auto m = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r)))
+        kandidaten.push_back(Gefuellt(m->code, a.tr, r, "Matrix"));
     }
+    if (!kandidaten.empty()) return kandidaten;
     const Suchergebnis s = Tabusuche(Code{a.zw, a.dw, {}}, a.tr, r, a.zuege, a.saat + static_cast<std::uint64_t>(r));
-    bau.code = s.code;
-    bau.unbedeckt = s.unbedeckt;
-    bau.weg = "Tabu";
-    if (s.unbedeckt == 0) return bau;
+    letzter = Bau{s.code, r, s.unbedeckt, "Tabu"};
+    if (s.unbedeckt == 0) return {letzter};
   }
-  if (bau.radius < 0) {  // not even radius 3 fits: any distinct rows, the proof says what they give
-    bau.code = Code{a.zw, a.dw, {}};
-    Auffuellen(bau.code, a.tr, 3);
-    bau.weg = "Auffuellen";
+  if (letzter.radius < 0) {  // not even radius 3 fits: any distinct rows, the proof says what they give
+    letzter.code = Code{a.zw, a.dw, {}};
+    Auffuellen(letzter.code, a.tr, 3);
+    letzter.weg = "Auffuellen";
   }
-  return bau;
+  return {letzter};
 }
 
 }  // namespace rw::covering

@@ -1,8 +1,9 @@
 #pragma once
-// One table: the construction or search that reaches the smallest radius with its row count.
+// One table: the constructions and searches that reach the smallest radius with its row count.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "raum.h"
 
@@ -12,6 +13,7 @@ struct Auftrag {
   int zw = 0, dw = 0, tr = 0;
   int rang = 0;                 // the named prize rank (radius rang - 1); 0: the best that fits
   std::int64_t zuege = 200000;  // tabu moves per radius tried
+  std::int64_t matrixSchritte = 500000;  // annealing steps per quotient of the matrix method
   std::uint64_t saat = 1;
 };
 
@@ -22,6 +24,9 @@ struct Bau {
   std::string weg;             // how the rows were made
 };
 
-Bau EintragBauen(const Auftrag& a);
+// The candidates for a table, all with exactly tr distinct rows: at the smallest radius where
+// the sum construction or the matrix method succeeds, each of them (the caller keeps the one
+// whose proof is best); otherwise the tabu search's table.
+std::vector<Bau> EintragBauen(const Auftrag& a);
 
 }  // namespace rw::covering

@@ -1,18 +1,23 @@
 // Builds the 297 built-in tables as covering codes and writes data/sys_intern.inc:
 //
 //   cmake --build build --target covering
-//   ./build/covering data/ [--zuege N] [--saat S] [--zustand DATEI] [--nur NAME,NAME…] [--schreiben]
+//   ./build/covering data/ [--zuege N] [--matrix M] [--saat S] [--zustand DATEI] [--nur NAME,…]
+//                          [--schreiben] [--bericht]
 //
-// Each table is built (known codes and their sums, else tabu search with N moves per radius)
-// and proved; the table in the file now is kept unless the new one guarantees more (or the same
-// with a better worst case). Tables 1, 2 and 16 always stay. Without --schreiben only the
-// comparison is printed.
+// Each table is built (known codes and their sums, the matrix method with M annealing steps per
+// quotient, else tabu search with N moves per radius) and proved; the table in the file now is
+// kept unless the new one guarantees more (or the same with a better worst case). Tables 1, 2
+// and 16 always stay; entries 18, 87 and 290 take rows whose proof gives the sentence the
+// catalogue states for them. Without --schreiben only the comparison is printed; --bericht
+// writes the per-table report into data/README.md.
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,11 +25,13 @@
 #include <tuple>
 #include <vector>
 
+#include "bericht.h"
 #include "core/number_text.h"
 #include "eintrag_bauen.h"
 #include "sys_intern_datei.h"
 #include "systems/garantie.h"
 #include "systems/sys_intern.h"
+#include "vorgegebener_satz.h"
 #include "zustand.h"
 
 namespace {
@@ -51,6 +58,20 @@ Garantie Beweisen(const rw::tools::Form& f, const std::vector<int>& punkte) {
   return *rw::systems::SystemBeweisen({f.zw, f.dw}, reihen);
 }
 
+// The entries whose sentence the catalogue states: their rows must give exactly it.
+std::optional<std::string> VorgegebenerSatz(int nummer) {
+  switch (nummer) {
+    case 18:
+      return "Das System garantiert keinen Gewinnrang. In 2,148 % der Fälle wird er verfehlt. Im \"schlimmsten\" Fall "
+             "gibt es nur 8 Treffer.";
+    case 87: return "Das System garantiert den 4. Gewinnrang und zwar mindestens 1-mal.";
+    case 290:
+      return "Das System garantiert den 2. Gewinnrang und zwar mindestens 1-mal. Zusätzlich 10-mal Rang 3 und 53-mal "
+             "Rang 4.";
+    default: return std::nullopt;
+  }
+}
+
 std::vector<int> BisherigePunkte(int nummer) {
   const auto& e = rw::systems::SysIntern(nummer);
   std::vector<int> punkte;
@@ -65,24 +86,27 @@ std::vector<int> BisherigePunkte(int nummer) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "Aufruf: covering ZIELORDNER [--zuege N] [--saat S] [--zustand DATEI] [--nur NAME,…] [--schreiben]\n");
+                 "Aufruf: covering ZIELORDNER [--zuege N] [--matrix M] [--saat S] [--zustand DATEI] [--nur NAME,…] "
+                 "[--schreiben] [--bericht]\n");
     return 2;
   }
-  std::int64_t zuege = 200000;
+  std::int64_t zuege = 200000, matrixSchritte = 500000;
   std::uint64_t saat = 1;
   std::string zustand = std::string(argv[1]) + "/covering.zustand";
   std::set<std::string> nur;
-  bool schreiben = false;
+  bool schreiben = false, bericht = false;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     const bool wert = i + 1 < argc;
     if (a == "--zuege" && wert) zuege = std::stoll(argv[++i]);
+    else if (a == "--matrix" && wert) matrixSchritte = std::stoll(argv[++i]);
     else if (a == "--saat" && wert) saat = std::stoull(argv[++i]);
     else if (a == "--zustand" && wert) zustand = argv[++i];
     else if (a == "--nur" && wert) {
       std::istringstream s(argv[++i]);
       for (std::string n; std::getline(s, n, ',');) nur.insert(n);
     } else if (a == "--schreiben") schreiben = true;
+    else if (a == "--bericht") bericht = true;
     else {
       std::fprintf(stderr, "Unbekannte Option %s\n", a.c_str());
       return 2;
@@ -92,6 +116,7 @@ int main(int argc, char** argv) {
   auto fertig = ZustandLesen(zustand);
 
   std::vector<rw::tools::DateiEintrag> alle(rw::tools::kAnzahl);
+  std::vector<std::string> wege(rw::tools::kAnzahl, "Generator");  // how each table was made
   std::atomic<int> naechster{0};
   std::mutex sperre;
   int besser = 0;
@@ -103,23 +128,53 @@ int main(int argc, char** argv) {
       e.reihen = BisherigePunkte(i + 1);
       e.garantie = Beweisen(e.form, e.reihen);
       const bool fest = i == 0 || i == 1 || i == 15;  // the classic tables and the Hamming code stay
-      if (fest || (!nur.empty() && !nur.count(e.name))) continue;
+      if (fest) wege[static_cast<std::size_t>(i)] = i == 15 ? "Hamming (fest)" : "amtlich (fest)";
       std::unique_lock<std::mutex> l(sperre);
       const bool schonDa = fertig.count(e.name) > 0;
       Fertig neu = schonDa ? fertig[e.name] : Fertig{};
       l.unlock();
-      if (!schonDa) {
-        const Bau b = EintragBauen({e.form.zw, e.form.dw, e.form.tr, e.form.rang, zuege, saat + static_cast<std::uint64_t>(i)});
-        neu = {b.weg, b.code.worte};
+      // A table written by an earlier run is the one its state line describes.
+      if (schonDa && neu.reihen == e.reihen) wege[static_cast<std::size_t>(i)] = neu.weg;
+      if (fest || (!nur.empty() && !nur.count(e.name))) continue;
+      const auto soll = VorgegebenerSatz(i + 1);
+      const auto passt = [&](const Garantie& x) { return soll && rw::systems::SysBewertung(x) == *soll; };
+      if (passt(e.garantie)) continue;
+      const Auftrag auftrag{e.form.zw, e.form.dw, e.form.tr, e.form.rang, zuege, matrixSchritte,
+                            saat + static_cast<std::uint64_t>(i)};
+      Garantie g;
+      const auto beginn = std::chrono::steady_clock::now();
+      std::optional<Bau> getroffen;
+      if (schonDa) g = Beweisen(e.form, neu.reihen);
+      if (soll && (!schonDa || !passt(g)))
+        getroffen = SatzTreffen(auftrag, *soll, [&](const Code& c) { return passt(Beweisen(e.form, c.worte)); });
+      if (getroffen) {
+        neu = {getroffen->weg, getroffen->code.worte};
+        g = Beweisen(e.form, neu.reihen);
+      } else if (!schonDa) {
+        // Of the candidates, the one whose proof is best.
+        bool erster = true;
+        for (const Bau& b : EintragBauen(auftrag)) {
+          const Garantie gb = Beweisen(e.form, b.code.worte);
+          if (erster || Guete(gb) > Guete(g)) {
+            neu = {b.weg, b.code.worte};
+            g = gb;
+            erster = false;
+          }
+        }
       }
-      const Garantie g = Beweisen(e.form, neu.reihen);
-      const bool nimm = static_cast<int>(neu.reihen.size()) == e.form.tr && Guete(g) > Guete(e.garantie);
+      // The stated sentence first, then the better proof.
+      const bool nimm = static_cast<int>(neu.reihen.size()) == e.form.tr &&
+                        (passt(g) || Guete(g) > Guete(e.garantie));
       l.lock();
-      std::fprintf(stderr, "%-16s %-18s bisher %2d, neu %2d%s\n", e.name.c_str(), neu.weg.c_str(),
-                   e.garantie.NiedrRang, g.NiedrRang, nimm ? "  besser" : "");
-      if (!schonDa) ZustandAnhaengen(zustand, e.name, neu);
+      const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+      std::fprintf(stderr, "%-16s %-18s bisher %2d, neu %2d%s%s  (%.1f s)\n", e.name.c_str(), neu.weg.c_str(),
+                   e.garantie.NiedrRang, g.NiedrRang, nimm ? "  besser" : "",
+                   !soll ? "" : passt(g) ? "  Satz wie vorgegeben" : "  Satz verfehlt", sekunden);
+      if (soll && !passt(g)) std::fprintf(stderr, "  statt: %s\n", rw::systems::SysBewertung(g).c_str());
+      if (!schonDa || getroffen) ZustandAnhaengen(zustand, e.name, neu);
       if (nimm) {
         ++besser;
+        wege[static_cast<std::size_t>(i)] = neu.weg;
         e.reihen = neu.reihen;
         e.garantie = g;
       }
@@ -138,6 +193,10 @@ int main(int argc, char** argv) {
     }
   }
   std::fprintf(stderr, "Verbessert: %d Tabellen; \"kue\"-Tabellen mit ihrem Rang: %d von %d\n", besser, kueErreicht, kue);
+  if (bericht && !BerichtSchreiben(std::string(argv[1]) + "/README.md", alle, wege)) {
+    std::fprintf(stderr, "README.md kann nicht geschrieben werden.\n");
+    return 1;
+  }
   if (schreiben) {
     const std::string text = rw::tools::SysInternDatei(alle, "tools/covering/ (and tools/systemgenerator.cpp)",
                                                        "see tools/covering/README.md");

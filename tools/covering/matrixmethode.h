@@ -1,0 +1,30 @@
+#pragma once
+// The matrix method (Blokhuis & Lam; Östergård's mixed version): instead of searching the whole
+// space, search a binary m2 x zw matrix H = [I | A], a ternary m3 x dw matrix G = [I | B] and a
+// set S in Q = Z2^m2 x Z3^m3 such that S + M_r covers Q (M_r: syndromes of the errors of weight
+// <= r). The code {x : (Hx, Gy) in S} then has radius <= r and |S| * N / |Q| rows; Q is small,
+// so the search is fast where the rows are tight. The identity blocks keep H and G of full rank
+// and lose nothing: row operations on H, G only rename the points of Q.
+
+#include <cstdint>
+#include <optional>
+
+#include "raum.h"
+
+namespace rw::covering {
+
+struct MatrixErgebnis {
+  Code code;           // sorted; at most `reihen` rows, radius <= r
+  int m2 = 0, m3 = 0;  // the quotient used
+  int s = 0;           // |S|
+};
+
+// Tries the quotients with |S| = floor(reihen * |Q| / N) >= 1 that can cover (|S| * |M_r| >= |Q|,
+// |Q| <= qMax): the first six of them, exact row counts first, near-tilings last, small Q first;
+// `schritte` annealing steps each in short restarts, three times that for the first. Returns the
+// first covering found (it may have fewer rows than `reihen`: the caller fills up); the same
+// seed gives the same code.
+std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
+                                             std::uint64_t saat, int qMax = 2187);
+
+}  // namespace rw::covering
