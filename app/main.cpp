@@ -5,16 +5,18 @@
 #include "core/number_text.h"
 #include "ui/anwendung.h"
 #include "ui/plattform.h"
+#include "ui/programm.h"
 #include "ui/prompter.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  rw::ui::Programm app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Reihenwerk"));
   QApplication::setApplicationVersion(QStringLiteral("1.4.1.0"));
   QApplication::setQuitOnLastWindowClosed(false);  // the main window's close ends the program
   rw::core::SetNumberLocale(rw::core::FromSystem());
 
   rw::ui::QtPrompter prompter;
+  app.SetPrompter(&prompter);
   rw::ui::Plattform plattform;
   rw::ui::Anwendung anwendung(prompter, plattform);
   anwendung.Starten();
