@@ -149,6 +149,9 @@ class TFTippen final : public FensterBasis {
   // LReihen as a plain number of rows, LDatei as given.
   void ReihenAnzeigen(long long n, bool tausender);
   void PzuvielZeigen(bool an);
+  // Whether the grid's rows may be acted on: refuses an empty grid with leerMeldung (unless it is
+  // empty) and rows held only in memory.
+  bool ZeilenSichtbar(const QString& leerMeldung);
   // Shows the marks of the model and writes the counters.
   void MarkenZeigen();
   void Auswerten();

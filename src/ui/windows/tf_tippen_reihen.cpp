@@ -519,15 +519,21 @@ void TFTippen::BHinzuClick() {
   ReihenAnzeigen(g1_.RowCount() - 1, false);
 }
 
-void TFTippen::BSaveClick() {
-  if (g1_.IstLeer()) {
-    k_.prompter.Fehler(kNichtsSpeichern);
-    return;
+bool TFTippen::ZeilenSichtbar(const QString& leerMeldung) {
+  if (!leerMeldung.isEmpty() && g1_.IstLeer()) {
+    k_.prompter.Fehler(leerMeldung);
+    return false;
   }
+  // Rows held only in memory sit behind the note; acting on the grid would act on old rows.
   if (Pzuviel_->isVisible()) {
     k_.prompter.Fehler(kNurImSpeicher);
-    return;
+    return false;
   }
+  return true;
+}
+
+void TFTippen::BSaveClick() {
+  if (!ZeilenSichtbar(kNichtsSpeichern)) return;
   const QString ordner = QString::fromStdString(k_.state.ordner.ScheinPfad);
   QDir().mkpath(ordner);
   DateiDialog d;
@@ -546,26 +552,12 @@ void TFTippen::BSaveClick() {
 }
 
 void TFTippen::BCopy2Click() {
-  if (g1_.IstLeer()) {
-    k_.prompter.Fehler(kNichtsKopieren);
-    return;
-  }
-  if (Pzuviel_->isVisible()) {
-    k_.prompter.Fehler(kNurImSpeicher);
-    return;
-  }
+  if (!ZeilenSichtbar(kNichtsKopieren)) return;
   QApplication::clipboard()->setText(Text(tipping::GridinZwischenablageText(g1_)));
 }
 
 void TFTippen::AnalyseClick() {
-  if (g1_.IstLeer()) {
-    k_.prompter.Fehler(kNichtsAnalysieren);
-    return;
-  }
-  if (Pzuviel_->isVisible()) {
-    k_.prompter.Fehler(kNurImSpeicher);
-    return;
-  }
+  if (!ZeilenSichtbar(kNichtsAnalysieren)) return;
   k_.fenster.Zeigen(FensterId::Analyse);
   QApplication::processEvents();
 }
@@ -597,10 +589,7 @@ void TFTippen::BFilter2Click() {
 }
 
 void TFTippen::AusdruckClick() {
-  if (Pzuviel_->isVisible()) {
-    k_.prompter.Fehler(kNurImSpeicher);
-    return;
-  }
+  if (!ZeilenSichtbar({})) return;
   k_.fenster.Zeigen(FensterId::Druck);
 }
 
