@@ -32,13 +32,18 @@ std::vector<Bau> EintragBauen(const Auftrag& a) {
     const auto summe = KleinsteSumme(a.zw, a.dw, r);
     if (summe && static_cast<int>(summe->worte.size()) <= a.tr) kandidaten.push_back(Gefuellt(*summe, a.tr, r, "Summe"));
     // An exact sum is as tight as it gets; else the matrix method may need fewer spare rows.
+    MatrixErgebnis naechster;
     if (kandidaten.empty() || kandidaten.front().weg != "Summe") {
-      if (auto m = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r)))
+      if (auto m = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r), &naechster))
         kandidaten.push_back(Gefuellt(m->code, a.tr, r, "Matrix"));
     }
     if (!kandidaten.empty()) return kandidaten;
-    const Suchergebnis s = Tabusuche(Code{a.zw, a.dw, {}}, a.tr, r, a.zuege, a.saat + static_cast<std::uint64_t>(r));
-    letzter = Bau{s.code, r, s.unbedeckt, "Tabu"};
+    // The matrix method's nearest miss leaves a few cosets open; the whole-space search often
+    // closes them where it would never get there from random rows.
+    const bool vomMatrixcode = !naechster.code.worte.empty();
+    const Suchergebnis s = Tabusuche(vomMatrixcode ? naechster.code : Code{a.zw, a.dw, {}}, a.tr, r, a.zuege,
+                                     a.saat + static_cast<std::uint64_t>(r));
+    letzter = Bau{s.code, r, s.unbedeckt, vomMatrixcode ? "Matrix+Tabu" : "Tabu"};
     if (s.unbedeckt == 0) return {letzter};
   }
   if (letzter.radius < 0) {  // not even radius 3 fits: any distinct rows, the proof says what they give

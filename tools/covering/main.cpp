@@ -167,8 +167,10 @@ int main(int argc, char** argv) {
                         (passt(g) || Guete(g) > Guete(e.garantie));
       l.lock();
       const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-      std::fprintf(stderr, "%-16s %-18s bisher %2d, neu %2d%s%s  (%.1f s)\n", e.name.c_str(), neu.weg.c_str(),
-                   e.garantie.NiedrRang, g.NiedrRang, nimm ? "  besser" : "",
+      std::int64_t offen = 0;  // outcomes short of the named rank
+      for (int h = 0; e.form.rang > 0 && h < 14 - e.form.rang; ++h) offen += g.tranz13[static_cast<std::size_t>(h)];
+      std::fprintf(stderr, "%-16s %-18s bisher %2d, neu %2d, verfehlt %lld%s%s  (%.1f s)\n", e.name.c_str(),
+                   neu.weg.c_str(), e.garantie.NiedrRang, g.NiedrRang, static_cast<long long>(offen), nimm ? "  besser" : "",
                    !soll ? "" : passt(g) ? "  Satz wie vorgegeben" : "  Satz verfehlt", sekunden);
       if (soll && !passt(g)) std::fprintf(stderr, "  statt: %s\n", rw::systems::SysBewertung(g).c_str());
       if (!schonDa || getroffen) ZustandAnhaengen(zustand, e.name, neu);

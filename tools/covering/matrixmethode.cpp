@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -12,41 +13,69 @@ namespace rw::covering {
 
 namespace {
 
-std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-
 // Quotients tried per table: beyond the first few exact ones the search rarely succeeds where
 // they failed, and each costs the full budget.
 constexpr std::size_t kWahlenHoechstens = 6;
 
-// One annealing run in one quotient. Points of Q as in Quotient (binary mask * 3^m3 + ternary
-// number); the ternary sums come from a table, so one addition is a lookup and an xor.
+// Points of Q packed so that adding two is a few bit operations: the binary part in the low m2
+// bits, then the ternary digits as two masks (digit 1: a bit in the first, digit 2: in the
+// second). Most packed numbers are no point of Q; the arrays indexed by them are still small
+// (2^m2 * 4^m3 entries).
+class GepacktesQ {
+ public:
+  GepacktesQ(int m2, int m3) : m2_(m2), m3_(m3), binaer_((1u << m2) - 1), ternaer_((1u << m3) - 1) {
+    for (int i = 0; i < m3; ++i) drei_ *= 3;
+  }
+  std::size_t Platz() const { return std::size_t{1} << (m2_ + 2 * m3_); }
+  unsigned Plus(unsigned a, unsigned b) const {
+    const unsigned a1 = (a >> m2_) & ternaer_, a2 = a >> (m2_ + m3_);
+    const unsigned b1 = (b >> m2_) & ternaer_, b2 = b >> (m2_ + m3_);
+    const unsigned a0 = ~(a1 | a2), b0 = ~(b1 | b2);
+    const unsigned eins = ((a1 & b0) | (a0 & b1) | (a2 & b2)) & ternaer_;  // 1+0, 0+1, 2+2
+    const unsigned zwei = ((a2 & b0) | (a0 & b2) | (a1 & b1)) & ternaer_;  // 2+0, 0+2, 1+1
+    return ((a ^ b) & binaer_) | (eins << m2_) | (zwei << (m2_ + m3_));
+  }
+  unsigned Minus(unsigned a) const {  // swaps the digits 1 and 2
+    return (a & binaer_) | ((a >> (m2_ + m3_)) << m2_) | (((a >> m2_) & ternaer_) << (m2_ + m3_));
+  }
+  // From and to Quotient's numbering (binary mask * 3^m3 + base-3 number).
+  unsigned Packen(int x) const {
+    unsigned p = static_cast<unsigned>(x / drei_);
+    for (int i = 0, g = x % drei_; i < m3_; ++i, g /= 3)
+      if (g % 3) p |= 1u << (m2_ + i + (g % 3 == 2 ? m3_ : 0));
+    return p;
+  }
+  int Entpacken(unsigned p) const {
+    int g = 0;
+    for (int i = m3_ - 1; i >= 0; --i)
+      g = 3 * g + static_cast<int>((p >> (m2_ + i)) & 1u) + 2 * static_cast<int>((p >> (m2_ + m3_ + i)) & 1u);
+    return static_cast<int>(p & binaer_) * drei_ + g;
+  }
+
+ private:
+  int m2_, m3_;
+  unsigned binaer_, ternaer_;
+  int drei_ = 1;
+};
+
+// One annealing run in one quotient.
 class QuotientSuche {
  public:
   QuotientSuche(int zw, int dw, int m2, int m3, int s, int r, std::uint64_t saat)
-      : zw_(zw), dw_(dw), m2_(m2), m3_(m3), s_(s), r_(r), z_{saat} {
+      : m2_(m2), m3_(m3), s_(s), r_(r), z_{saat}, q_(m2, m3) {
     for (int i = 0; i < m3; ++i) drei_ *= 3;
-    q_ = (1 << m2) * drei_;
-    summe3_.resize(Z(drei_ * drei_));
-    for (int a = 0; a < drei_; ++a)
-      for (int b = 0; b < drei_; ++b) {
-        int x = a, y = b, g = 0, stelle = 1;
-        for (int i = 0; i < m3; ++i, x /= 3, y /= 3, stelle *= 3) g += ((x % 3 + y % 3) % 3) * stelle;
-        summe3_[Z(a * drei_ + b)] = g;
-      }
+    anzahlQ_ = (1 << m2) * drei_;
     // H = [I | random], G = [I | random]: the free columns are any nonzero vectors.
     // With m2 = 0 (m3 = 0) the binary (ternary) columns are 0: a full block of those positions.
-    for (int j = 0; j < zw; ++j) spalten2_.push_back(j < m2 ? 1 << j : NeueSpalte(true));
-    for (int j = 0, e = 1; j < dw; ++j) {
-      spalten3_.push_back(j < m3 ? e : NeueSpalte(false));
-      if (j < m3) e *= 3;
-    }
+    for (int j = 0; j < zw; ++j) spalten2_.push_back(j < m2 ? 1u << j : NeueSpalte(true));
+    for (int j = 0; j < dw; ++j) spalten3_.push_back(j < m3 ? 1u << (m2 + j) : NeueSpalte(false));
     frei2_ = m2 > 0 ? zw - m2 : 0;
     frei3_ = m3 > 0 ? dw - m3 : 0;
-    inS_.assign(Z(q_), 0);
+    inS_.assign(q_.Platz(), 0);
     while (static_cast<int>(S_.size()) < s) {
-      const int p = z_.Bis(q_);
-      if (!inS_[Z(p)]) {
-        inS_[Z(p)] = 1;
+      const unsigned p = ZufallsPunkt();
+      if (!inS_[p]) {
+        inS_[p] = 1;
         S_.push_back(p);
       }
     }
@@ -68,31 +97,31 @@ class QuotientSuche {
 
   Syndromform Form() const {
     Syndromform f{Quotient(m2_, m3_), {}, {}};
-    for (int h : spalten2_) f.spalten2.push_back(h * drei_);
-    for (int g : spalten3_) f.spalten3.push_back(g);
+    for (unsigned h : spalten2_) f.spalten2.push_back(q_.Entpacken(h));
+    for (unsigned g : spalten3_) f.spalten3.push_back(q_.Entpacken(g));
     return f;
   }
-  std::vector<std::uint8_t> InS() const { return inS_; }
+  std::size_t Offen() const { return offen_.size(); }
+  std::vector<std::uint8_t> InS() const {
+    std::vector<std::uint8_t> flags(Z(anzahlQ_), 0);
+    for (unsigned p : S_) flags[Z(q_.Entpacken(p))] = 1;
+    return flags;
+  }
 
  private:
-  int Plus(int a, int b) const { return ((a / drei_) ^ (b / drei_)) * drei_ + summe3_[Z((a % drei_) * drei_ + b % drei_)]; }
-  int Minus(int a) const {
-    const int g = a % drei_;
-    return (a / drei_) * drei_ + summe3_[Z(g * drei_ + g)];  // -g = 2g over Z3
-  }
+  static std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+  unsigned ZufallsPunkt() { return q_.Packen(z_.Bis(anzahlQ_)); }
   // A random nonzero column, one not in use (up to sign) where there is one: equal columns
   // shrink M_r.
-  int NeueSpalte(bool binaer) {
+  unsigned NeueSpalte(bool binaer) {
     const int m = binaer ? m2_ : m3_;
     if (m == 0) return 0;
-    const int werte = binaer ? (1 << m2_) - 1 : drei_ - 1;
     const auto& liste = binaer ? spalten2_ : spalten3_;
-    int v = 0;
+    unsigned v = 0;
     for (int versuch = 0; versuch < 32; ++versuch) {
-      v = 1 + z_.Bis(werte);
-      const int minus = binaer ? v : summe3_[Z(v * drei_ + v)];
+      v = binaer ? q_.Packen((1 + z_.Bis((1 << m2_) - 1)) * drei_) : q_.Packen(1 + z_.Bis(drei_ - 1));
       if (std::find(liste.begin(), liste.end(), v) == liste.end() &&
-          std::find(liste.begin(), liste.end(), minus) == liste.end())
+          std::find(liste.begin(), liste.end(), q_.Minus(v)) == liste.end())
         break;
     }
     return v;
@@ -104,75 +133,78 @@ class QuotientSuche {
 
   // M_r from the columns; the counts and the open points from S.
   void Neuaufbau() {
-    std::vector<std::vector<int>> werte;
-    for (int h : spalten2_) werte.push_back({h * drei_});
-    for (int g : spalten3_) werte.push_back({g, summe3_[Z(g * drei_ + g)]});
-    std::vector<std::uint8_t> gesehen(Z(q_), 0);
+    std::vector<std::vector<unsigned>> werte;
+    for (unsigned h : spalten2_) werte.push_back({h});
+    for (unsigned g : spalten3_) werte.push_back({g, q_.Minus(g)});
+    std::vector<std::uint8_t> gesehen(q_.Platz(), 0);
     fehler_.clear();
-    auto tiefer = [&](auto& self, std::size_t ab, int rest, int summe) -> void {
-      if (!gesehen[Z(summe)]) {
-        gesehen[Z(summe)] = 1;
+    auto tiefer = [&](auto& self, std::size_t ab, int rest, unsigned summe) -> void {
+      if (!gesehen[summe]) {
+        gesehen[summe] = 1;
         fehler_.push_back(summe);
       }
       if (rest == 0) return;
       for (std::size_t p = ab; p < werte.size(); ++p)
-        for (int v : werte[p]) self(self, p + 1, rest - 1, Plus(summe, v));
+        for (unsigned v : werte[p]) self(self, p + 1, rest - 1, q_.Plus(summe, v));
     };
-    tiefer(tiefer, 0, r_, 0);
-    anzahl_.assign(Z(q_), 0);
-    for (int p : S_)
-      for (int m : fehler_) ++anzahl_[Z(Plus(p, m))];
+    tiefer(tiefer, 0, r_, 0u);
+    anzahl_.assign(q_.Platz(), 0);
+    for (unsigned p : S_)
+      for (unsigned m : fehler_) ++anzahl_[q_.Plus(p, m)];
     offen_.clear();
-    platz_.assign(Z(q_), -1);
-    for (int x = 0; x < q_; ++x)
-      if (anzahl_[Z(x)] == 0) Oeffnen(x);
+    platz_.assign(q_.Platz(), -1);
+    for (int x = 0; x < anzahlQ_; ++x) {
+      const unsigned p = q_.Packen(x);
+      if (anzahl_[p] == 0) Oeffnen(p);
+    }
   }
-  void Oeffnen(int x) {
-    platz_[Z(x)] = static_cast<int>(offen_.size());
+  void Oeffnen(unsigned x) {
+    platz_[x] = static_cast<int>(offen_.size());
     offen_.push_back(x);
   }
-  void Schliessen(int x) {
-    const int i = platz_[Z(x)], letzter = offen_.back();
+  void Schliessen(unsigned x) {
+    const int i = platz_[x];
+    const unsigned letzter = offen_.back();
     offen_[Z(i)] = letzter;
-    platz_[Z(letzter)] = i;
+    platz_[letzter] = i;
     offen_.pop_back();
-    platz_[Z(x)] = -1;
+    platz_[x] = -1;
   }
   // Change of the open count; applied.
-  int Weg(int p) {
+  int Weg(unsigned p) {
     int d = 0;
-    for (int m : fehler_) {
-      const int x = Plus(p, m);
-      if (--anzahl_[Z(x)] == 0) {
+    for (unsigned m : fehler_) {
+      const unsigned x = q_.Plus(p, m);
+      if (--anzahl_[x] == 0) {
         Oeffnen(x);
         ++d;
       }
     }
     return d;
   }
-  int Hin(int p) {
+  int Hin(unsigned p) {
     int d = 0;
-    for (int m : fehler_) {
-      const int x = Plus(p, m);
-      if (anzahl_[Z(x)]++ == 0) {
+    for (unsigned m : fehler_) {
+      const unsigned x = q_.Plus(p, m);
+      if (anzahl_[x]++ == 0) {
         Schliessen(x);
         --d;
       }
     }
     return d;
   }
-  int Verlust(int p) const {
+  int Verlust(unsigned p) const {
     int v = 0;
-    for (int m : fehler_) v += anzahl_[Z(Plus(p, m))] == 1;
+    for (unsigned m : fehler_) v += anzahl_[q_.Plus(p, m)] == 1;
     return v;
   }
 
   // Moves a point of S so that it covers an open point; of a few candidates, the one that
   // leaves the fewest points open behind it.
   void PunktVerschieben(double temperatur) {
-    const int u = offen_[Z(z_.Bis(static_cast<int>(offen_.size())))];
-    const int neu = Plus(u, Minus(fehler_[Z(z_.Bis(static_cast<int>(fehler_.size())))]));
-    if (inS_[Z(neu)]) return;
+    const unsigned u = offen_[Z(z_.Bis(static_cast<int>(offen_.size())))];
+    const unsigned neu = q_.Plus(u, q_.Minus(fehler_[Z(z_.Bis(static_cast<int>(fehler_.size())))]));
+    if (inS_[neu]) return;
     int i = z_.Bis(s_), besterVerlust = Verlust(S_[Z(i)]);
     for (int k = 0; k < 3; ++k) {
       const int j = z_.Bis(s_), v = Verlust(S_[Z(j)]);
@@ -181,11 +213,11 @@ class QuotientSuche {
         i = j;
       }
     }
-    const int alt = S_[Z(i)];
+    const unsigned alt = S_[Z(i)];
     const int delta = Weg(alt) + Hin(neu);
     if (Annehmen(delta, temperatur)) {
-      inS_[Z(alt)] = 0;
-      inS_[Z(neu)] = 1;
+      inS_[alt] = 0;
+      inS_[neu] = 1;
       S_[Z(i)] = neu;
     } else {
       Weg(neu);
@@ -197,8 +229,8 @@ class QuotientSuche {
     const int vorher = static_cast<int>(offen_.size());
     const int j = z_.Bis(frei2_ + frei3_);
     const bool binaer = j < frei2_;
-    int& spalte = binaer ? spalten2_[Z(m2_ + j)] : spalten3_[Z(m3_ + j - frei2_)];
-    const int alt = spalte;
+    unsigned& spalte = binaer ? spalten2_[Z(m2_ + j)] : spalten3_[Z(m3_ + j - frei2_)];
+    const unsigned alt = spalte;
     spalte = NeueSpalte(binaer);
     if (spalte == alt) return;
     Neuaufbau();
@@ -208,10 +240,12 @@ class QuotientSuche {
     }
   }
 
-  int zw_, dw_, m2_, m3_, s_, r_, frei2_ = 0, frei3_ = 0;
+  int m2_, m3_, s_, r_, frei2_ = 0, frei3_ = 0;
   Zufall z_;
-  int drei_ = 1, q_ = 1;
-  std::vector<int> summe3_, spalten2_, spalten3_, S_, fehler_, anzahl_, offen_, platz_;
+  GepacktesQ q_;
+  int drei_ = 1, anzahlQ_ = 1;  // 3^m3, |Q|
+  std::vector<unsigned> spalten2_, spalten3_, S_, fehler_, offen_;
+  std::vector<int> anzahl_, platz_;
   std::vector<std::uint8_t> inS_;
 };
 
@@ -230,12 +264,13 @@ std::int64_t FehlerHoechstens(int zw, int dw, int m2, int m3, int r) {
 }  // namespace
 
 std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
-                                             std::uint64_t saat, int qMax) {
+                                             std::uint64_t saat, MatrixErgebnis* naechster, int qMax) {
   const Raum raum(zw, dw);
   struct Wahl {
     int m2, m3, q, s;
     bool genau;
-    bool knapp;  // S + M_r would have to be (nearly) a tiling of Q: rarely found
+    bool knapp;     // S + M_r would have to be (nearly) a tiling of Q: rarely found
+    bool gestutzt;  // Q too small for M_r to reach the size of a ball, or a block left full
   };
   std::vector<Wahl> wahlen;
   for (int m2 = 0; m2 <= zw; ++m2)
@@ -247,11 +282,15 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
       const std::int64_t mHoechstens = FehlerHoechstens(zw, dw, m2, m3, r);
       if (s < 1 || s >= q || s * mHoechstens < q) continue;
       wahlen.push_back({m2, m3, static_cast<int>(q), static_cast<int>(s), s * raum.N == static_cast<std::int64_t>(reihen) * q,
-                        s * mHoechstens * 20 < q * 21});
+                        s * mHoechstens * 20 < q * 21, mHoechstens < raum.KugelGroesse(r)});
     }
   std::sort(wahlen.begin(), wahlen.end(),
-            [](const Wahl& a, const Wahl& b) { return std::make_tuple(!a.genau, a.knapp, a.q, a.m2) < std::make_tuple(!b.genau, b.knapp, b.q, b.m2); });
+            [](const Wahl& a, const Wahl& b) {
+              return std::make_tuple(!a.genau, a.knapp, a.gestutzt, a.q, a.m2) <
+                     std::make_tuple(!b.genau, b.knapp, b.gestutzt, b.q, b.m2);
+            });
   if (wahlen.size() > kWahlenHoechstens) wahlen.resize(kWahlenHoechstens);
+  std::size_t wenigsteOffen = SIZE_MAX;
   for (std::size_t k = 0; k < wahlen.size(); ++k) {
     const Wahl& w = wahlen[k];
     // Short runs from fresh matrices find more than long ones stuck on bad columns (measured on
@@ -261,7 +300,13 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
     const std::int64_t budget = k == 0 ? 3 * schritte : schritte;
     for (std::int64_t getan = 0, versuch = 0; getan < budget; getan += lauf, ++versuch) {
       QuotientSuche suche(zw, dw, w.m2, w.m3, w.s, r, saat * 1000003u + k * 1009u + static_cast<std::uint64_t>(versuch));
-      if (!suche.Suchen(lauf)) continue;
+      if (!suche.Suchen(lauf)) {
+        if (naechster && suche.Offen() < wenigsteOffen) {
+          wenigsteOffen = suche.Offen();
+          *naechster = MatrixErgebnis{SyndromCode(zw, dw, suche.Form(), suche.InS()), w.m2, w.m3, w.s};
+        }
+        continue;
+      }
       Code c = SyndromCode(zw, dw, suche.Form(), suche.InS());
       if (static_cast<int>(c.worte.size()) > reihen || Unbedeckt(c, r) != 0) continue;  // cannot happen; checked anyway
       return MatrixErgebnis{std::move(c), w.m2, w.m3, w.s};

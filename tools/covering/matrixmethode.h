@@ -20,11 +20,14 @@ struct MatrixErgebnis {
 };
 
 // Tries the quotients with |S| = floor(reihen * |Q| / N) >= 1 that can cover (|S| * |M_r| >= |Q|,
-// |Q| <= qMax): the first six of them, exact row counts first, near-tilings last, small Q first;
+// |Q| <= qMax): the first six of them, exact row counts first, near-tilings last, then those where
+// M_r can be as large as a ball of the whole space, small Q first;
 // `schritte` annealing steps each in short restarts, three times that for the first. Returns the
 // first covering found (it may have fewer rows than `reihen`: the caller fills up); the same
-// seed gives the same code.
+// seed gives the same code. Where none is found, `naechster` (if given) receives the code of the
+// run that left the fewest points of Q open: a good start for a search in the whole space.
 std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
-                                             std::uint64_t saat, int qMax = 2187);
+                                             std::uint64_t saat, MatrixErgebnis* naechster = nullptr,
+                                             int qMax = 2187);
 
 }  // namespace rw::covering
