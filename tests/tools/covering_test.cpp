@@ -1,16 +1,20 @@
 // The covering-code constructions of tools/covering: known codes have their size and radius,
 // sums add radii, the tabu search reaches a known optimum, the matrix method finds tight codes,
 // spare rows stay distinct, every candidate of a table has its rows, a stated weakness is met
-// exactly.
+// exactly, the worst case computed in the quotient is the worst outcome, a stated worst case
+// is met exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "algebraisch.h"
 #include "auffuellen.h"
 #include "eintrag_bauen.h"
 #include "matrixmethode.h"
+#include "profil_suche.h"
 #include "raum.h"
+#include "schlechtester_fall.h"
 #include "tabusuche.h"
 #include "vorgegebene_schwaeche.h"
 
@@ -19,6 +23,15 @@ using namespace rw::covering;
 namespace {
 
 bool Verschieden(const Code& c) { return std::set<int>(c.worte.begin(), c.worte.end()).size() == c.worte.size(); }
+
+// The worst outcome counted over the whole space: the smallest (rows at distance 0, 1, 2, 3).
+Profil SchlechtesterAusgang(const Code& c) {
+  const Raum raum(c.zw, c.dw);
+  std::vector<Profil> a(static_cast<std::size_t>(raum.N), Profil{});
+  for (int w : c.worte)
+    for (int d = 0; d < 4; ++d) raum.Sphaere(w, d, -1, [&](int x) { ++a[static_cast<std::size_t>(x)][static_cast<std::size_t>(d)]; });
+  return *std::min_element(a.begin(), a.end());
+}
 
 }  // namespace
 
@@ -177,4 +190,35 @@ TEST(CoveringTest, StatedWeaknessIsMetExactly) {
   EXPECT_EQ(VorgegebeneSchwaeche(10, 0, 128, 4, 22, 5, 20000, 1)->worte, c->worte);
   // A wish that contradicts itself (an outcome at distance 3, the worst at 2) is not met.
   EXPECT_FALSE(VorgegebeneSchwaeche(3, 0, 2, 3, 1, 2, 2000, 1));
+}
+
+TEST(CoveringTest, WorstCaseComputedInTheQuotientIsTheWorstOutcome) {
+  struct Fall {
+    int zw, dw, reihen, radius;
+  };
+  const Fall faelle[] = {{0, 4, 9, 1}, {4, 4, 162, 1}, {2, 6, 108, 2}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.zw << " two-ways, " << f.dw << " three-ways, " << f.reihen << " rows");
+    std::optional<Profil> imQuotienten;
+    MatrixOptionen o;
+    o.annehmen = [&](const Syndromform& form, const std::vector<std::uint8_t>& inS) {
+      imQuotienten = SchlechtesterFall(form, inS);
+      return true;
+    };
+    const auto e = MatrixMethode(f.zw, f.dw, f.reihen, f.radius, 200000, 1, o);
+    ASSERT_TRUE(e && imQuotienten);
+    EXPECT_EQ(*imQuotienten, SchlechtesterAusgang(e->code));
+  }
+}
+
+TEST(CoveringTest, ProfileSearchMeetsAStatedWorstCaseExactly) {
+  // The first coverings the matrix method finds for this shape have at best 7 rows at distance
+  // 2 and 23 at distance 3 from their worst outcome; the search lifts that to the stated
+  // profile exactly, not beyond.
+  const Profil ziel{0, 1, 7, 25};
+  const auto c = CodeMitProfil(4, 4, 162, ziel, 100000, 1);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->worte.size(), 162u);
+  EXPECT_TRUE(Verschieden(*c));
+  EXPECT_EQ(SchlechtesterAusgang(*c), ziel);
 }

@@ -13,10 +13,6 @@ namespace rw::covering {
 
 namespace {
 
-// Quotients tried per table: beyond the first few exact ones the search rarely succeeds where
-// they failed, and each costs the full budget.
-constexpr std::size_t kWahlenHoechstens = 6;
-
 // Points of Q packed so that adding two is a few bit operations: the binary part in the low m2
 // bits, then the ternary digits as two masks (digit 1: a bit in the first, digit 2: in the
 // second). Most packed numbers are no point of Q; the arrays indexed by them are still small
@@ -65,6 +61,7 @@ class QuotientSuche {
       : m2_(m2), m3_(m3), s_(s), r_(r), z_{saat}, q_(m2, m3) {
     for (int i = 0; i < m3; ++i) drei_ *= 3;
     anzahlQ_ = (1 << m2) * drei_;
+    for (int x = 0; x < anzahlQ_; ++x) punkteQ_.push_back(q_.Packen(x));
     // H = [I | random], G = [I | random]: the free columns are any nonzero vectors.
     // With m2 = 0 (m3 = 0) the binary (ternary) columns are 0: a full block of those positions.
     for (int j = 0; j < zw; ++j) spalten2_.push_back(j < m2 ? 1u << j : NeueSpalte(true));
@@ -110,7 +107,7 @@ class QuotientSuche {
 
  private:
   static std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-  unsigned ZufallsPunkt() { return q_.Packen(z_.Bis(anzahlQ_)); }
+  unsigned ZufallsPunkt() { return punkteQ_[Z(z_.Bis(anzahlQ_))]; }
   // A random nonzero column, one not in use (up to sign) where there is one: equal columns
   // shrink M_r.
   unsigned NeueSpalte(bool binaer) {
@@ -153,10 +150,8 @@ class QuotientSuche {
       for (unsigned m : fehler_) ++anzahl_[q_.Plus(p, m)];
     offen_.clear();
     platz_.assign(q_.Platz(), -1);
-    for (int x = 0; x < anzahlQ_; ++x) {
-      const unsigned p = q_.Packen(x);
+    for (unsigned p : punkteQ_)
       if (anzahl_[p] == 0) Oeffnen(p);
-    }
   }
   void Oeffnen(unsigned x) {
     platz_[x] = static_cast<int>(offen_.size());
@@ -244,7 +239,7 @@ class QuotientSuche {
   Zufall z_;
   GepacktesQ q_;
   int drei_ = 1, anzahlQ_ = 1;  // 3^m3, |Q|
-  std::vector<unsigned> spalten2_, spalten3_, S_, fehler_, offen_;
+  std::vector<unsigned> punkteQ_, spalten2_, spalten3_, S_, fehler_, offen_;
   std::vector<int> anzahl_, platz_;
   std::vector<std::uint8_t> inS_;
 };
@@ -264,8 +259,10 @@ std::int64_t FehlerHoechstens(int zw, int dw, int m2, int m3, int r) {
 }  // namespace
 
 std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
-                                             std::uint64_t saat, MatrixErgebnis* naechster, int qMax) {
+                                             std::uint64_t saat, const MatrixOptionen& optionen) {
   const Raum raum(zw, dw);
+  // Larger radii need larger quotients: a sum of up to r columns must still leave Q room.
+  const int qMax = optionen.qMax > 0 ? optionen.qMax : r <= 1 ? 4096 : r == 2 ? 6561 : 13122;
   struct Wahl {
     int m2, m3, q, s;
     bool genau;
@@ -289,7 +286,7 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
               return std::make_tuple(!a.genau, a.knapp, a.gestutzt, a.q, a.m2) <
                      std::make_tuple(!b.genau, b.knapp, b.gestutzt, b.q, b.m2);
             });
-  if (wahlen.size() > kWahlenHoechstens) wahlen.resize(kWahlenHoechstens);
+  if (wahlen.size() > optionen.quotienten) wahlen.resize(optionen.quotienten);
   std::size_t wenigsteOffen = SIZE_MAX;
   for (std::size_t k = 0; k < wahlen.size(); ++k) {
     const Wahl& w = wahlen[k];
@@ -301,12 +298,13 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
     for (std::int64_t getan = 0, versuch = 0; getan < budget; getan += lauf, ++versuch) {
       QuotientSuche suche(zw, dw, w.m2, w.m3, w.s, r, saat * 1000003u + k * 1009u + static_cast<std::uint64_t>(versuch));
       if (!suche.Suchen(lauf)) {
-        if (naechster && suche.Offen() < wenigsteOffen) {
+        if (optionen.naechster && suche.Offen() < wenigsteOffen) {
           wenigsteOffen = suche.Offen();
-          *naechster = MatrixErgebnis{SyndromCode(zw, dw, suche.Form(), suche.InS()), w.m2, w.m3, w.s};
+          *optionen.naechster = MatrixErgebnis{SyndromCode(zw, dw, suche.Form(), suche.InS()), w.m2, w.m3, w.s};
         }
         continue;
       }
+      if (optionen.annehmen && !optionen.annehmen(suche.Form(), suche.InS())) continue;
       Code c = SyndromCode(zw, dw, suche.Form(), suche.InS());
       if (static_cast<int>(c.worte.size()) > reihen || Unbedeckt(c, r) != 0) continue;  // cannot happen; checked anyway
       return MatrixErgebnis{std::move(c), w.m2, w.m3, w.s};

@@ -7,9 +7,12 @@
 // and lose nothing: row operations on H, G only rename the points of Q.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "raum.h"
+#include "syndrom.h"
 
 namespace rw::covering {
 
@@ -19,15 +22,23 @@ struct MatrixErgebnis {
   int s = 0;           // |S|
 };
 
+struct MatrixOptionen {
+  // Where no covering is found: receives the code of the run that left the fewest points of Q
+  // open, a good start for a search in the whole space.
+  MatrixErgebnis* naechster = nullptr;
+  int qMax = 0;  // largest |Q|; 0: 4096, 6561, 13122 for radius 1, 2, 3
+  std::size_t quotienten = 6;  // how many quotients are tried
+  // A covering is returned only when this accepts it (empty: every covering); the search goes
+  // on from fresh matrices otherwise.
+  std::function<bool(const Syndromform&, const std::vector<std::uint8_t>& inS)> annehmen;
+};
+
 // Tries the quotients with |S| = floor(reihen * |Q| / N) >= 1 that can cover (|S| * |M_r| >= |Q|,
-// |Q| <= qMax): the first six of them, exact row counts first, near-tilings last, then those where
-// M_r can be as large as a ball of the whole space, small Q first;
-// `schritte` annealing steps each in short restarts, three times that for the first. Returns the
-// first covering found (it may have fewer rows than `reihen`: the caller fills up); the same
-// seed gives the same code. Where none is found, `naechster` (if given) receives the code of the
-// run that left the fewest points of Q open: a good start for a search in the whole space.
+// |Q| <= qMax): exact row counts first, near-tilings last, then those where M_r can be as large
+// as a ball of the whole space, small Q first; `schritte` annealing steps each in short
+// restarts, three times that for the first. Returns the first covering found (it may have fewer
+// rows than `reihen`: the caller fills up); the same seed gives the same code.
 std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
-                                             std::uint64_t saat, MatrixErgebnis* naechster = nullptr,
-                                             int qMax = 2187);
+                                             std::uint64_t saat, const MatrixOptionen& optionen = {});
 
 }  // namespace rw::covering

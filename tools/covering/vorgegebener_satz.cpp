@@ -1,7 +1,9 @@
 #include "vorgegebener_satz.h"
 
+#include <cctype>
 #include <cmath>
 
+#include "profil_suche.h"
 #include "vorgegebene_schwaeche.h"
 
 namespace rw::covering {
@@ -20,6 +22,27 @@ std::optional<std::pair<double, int>> Schwaeche(const std::string& satz) {
   return std::make_pair(std::stod(zahl), std::stoi(satz.substr(nur + 4)));
 }
 
+// The worst-case profile a sentence states ("garantiert den k. Gewinnrang und zwar mindestens
+// a-mal. Zusätzlich b-mal Rang j und c-mal Rang j'."): rows with 13, 12, 11, 10 hits.
+std::optional<Profil> ProfilAusSatz(const std::string& satz) {
+  const std::string den = "garantiert den ", mindestens = "mindestens ";
+  const auto d = satz.find(den), m = satz.find(mindestens);
+  if (d == std::string::npos || m == std::string::npos) return std::nullopt;
+  const int rang = std::stoi(satz.substr(d + den.size()));
+  if (rang < 1 || rang > 4) return std::nullopt;
+  Profil p{};
+  p[static_cast<std::size_t>(rang - 1)] = std::stoi(satz.substr(m + mindestens.size()));
+  // Each further "b-mal Rang j".
+  for (auto k = satz.find("-mal Rang ", m); k != std::string::npos; k = satz.find("-mal Rang ", k + 1)) {
+    auto anfang = k;
+    while (anfang > 0 && std::isdigit(static_cast<unsigned char>(satz[anfang - 1]))) --anfang;
+    const int j = std::stoi(satz.substr(k + 10));
+    if (anfang == k || j < 1 || j > 4) return std::nullopt;
+    p[static_cast<std::size_t>(j - 1)] = std::stoi(satz.substr(anfang, k - anfang));
+  }
+  return p;
+}
+
 }  // namespace
 
 std::optional<Bau> SatzTreffen(const Auftrag& a, const std::string& satz, const std::function<bool(const Code&)>& passt,
@@ -33,6 +56,14 @@ std::optional<Bau> SatzTreffen(const Auftrag& a, const std::string& satz, const 
           c && passt(*c))
         return Bau{*c, 3, 0, "Schwaeche"};
     return std::nullopt;
+  }
+  if (const auto profil = ProfilAusSatz(satz)) {
+    // A stated worst case: syndrome codes whose profile in the quotient is exactly it.
+    const int radius = (*profil)[0] > 0 ? 0 : (*profil)[1] > 0 ? 1 : (*profil)[2] > 0 ? 2 : 3;
+    for (int v = 0; v < versuche; ++v)
+      if (auto c = CodeMitProfil(a.zw, a.dw, a.tr, *profil, a.matrixSchritte, a.saat + 104729u * static_cast<std::uint64_t>(v));
+          c && passt(*c))
+        return Bau{*c, radius, 0, "Matrix+Profil"};
   }
   for (int v = 0; v < versuche; ++v) {
     Auftrag b = a;
