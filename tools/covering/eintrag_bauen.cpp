@@ -18,6 +18,11 @@ Bau Gefuellt(Code c, int tr, int r, const std::string& weg) {
   return Bau{std::move(c), r, 0, voll ? weg : weg + "+Auffuellen"};
 }
 
+// "Matrix(Q=2^m2·3^m3,|S|=s)": the quotient, so the report says how the table was made.
+std::string MatrixName(const MatrixErgebnis& m) {
+  return "Matrix(Q=2^" + std::to_string(m.m2) + "·3^" + std::to_string(m.m3) + ",|S|=" + std::to_string(m.s) + ")";
+}
+
 }  // namespace
 
 std::vector<Bau> EintragBauen(const Auftrag& a) {
@@ -35,9 +40,10 @@ std::vector<Bau> EintragBauen(const Auftrag& a) {
     MatrixErgebnis naechster;
     MatrixOptionen optionen;
     optionen.naechster = &naechster;
+    optionen.quotienten = a.quotienten;
     if (kandidaten.empty() || kandidaten.front().weg != "Summe") {
       if (auto m = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r), optionen))
-        kandidaten.push_back(Gefuellt(m->code, a.tr, r, "Matrix"));
+        kandidaten.push_back(Gefuellt(m->code, a.tr, r, MatrixName(*m)));
     }
     if (!kandidaten.empty()) return kandidaten;
     // The matrix method's nearest miss leaves a few cosets open; the whole-space search often

@@ -15,6 +15,7 @@ struct Auftrag {
   std::int64_t zuege = 200000;  // tabu moves per radius tried
   std::int64_t matrixSchritte = 500000;  // annealing steps per quotient of the matrix method
   std::uint64_t saat = 1;
+  std::size_t quotienten = 6;  // quotients the matrix method tries
 };
 
 struct Bau {

@@ -1,7 +1,7 @@
 // Builds the 297 built-in tables as covering codes and writes data/sys_intern.inc:
 //
 //   cmake --build build --target covering
-//   ./build/covering data/ [--zuege N] [--matrix M] [--saat S] [--zustand DATEI] [--nur NAME,…]
+//   ./build/covering data/ [--zuege N] [--matrix M] [--quotienten Q] [--saat S] [--zustand DATEI] [--nur NAME,…]
 //                          [--schreiben] [--bericht]
 //
 // Each table is built (known codes and their sums, the matrix method with M annealing steps per
@@ -86,11 +86,13 @@ std::vector<int> BisherigePunkte(int nummer) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "Aufruf: covering ZIELORDNER [--zuege N] [--matrix M] [--saat S] [--zustand DATEI] [--nur NAME,…] "
+                 "Aufruf: covering ZIELORDNER [--zuege N] [--matrix M] [--quotienten Q] [--saat S] [--zustand DATEI] "
+                 "[--nur NAME,…] "
                  "[--schreiben] [--bericht]\n");
     return 2;
   }
   std::int64_t zuege = 200000, matrixSchritte = 500000;
+  std::size_t quotienten = 6;
   std::uint64_t saat = 1;
   std::string zustand = std::string(argv[1]) + "/covering.zustand";
   std::set<std::string> nur;
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     const bool wert = i + 1 < argc;
     if (a == "--zuege" && wert) zuege = std::stoll(argv[++i]);
     else if (a == "--matrix" && wert) matrixSchritte = std::stoll(argv[++i]);
+    else if (a == "--quotienten" && wert) quotienten = std::stoull(argv[++i]);
     else if (a == "--saat" && wert) saat = std::stoull(argv[++i]);
     else if (a == "--zustand" && wert) zustand = argv[++i];
     else if (a == "--nur" && wert) {
@@ -116,7 +119,13 @@ int main(int argc, char** argv) {
   auto fertig = ZustandLesen(zustand);
 
   std::vector<rw::tools::DateiEintrag> alle(rw::tools::kAnzahl);
-  std::vector<std::string> wege(rw::tools::kAnzahl, "Generator");  // how each table was made
+  // How each table was made: as the file beside the tables says; "Generator" for a table the
+  // covering tool never replaced.
+  const std::string bauDatei = std::string(argv[1]) + "/sys_intern.bau";
+  const auto bau = ZustandLesen(bauDatei);
+  std::vector<std::string> wege(rw::tools::kAnzahl, "Generator");
+  for (int i = 0; i < rw::tools::kAnzahl; ++i)
+    if (const auto b = bau.find(rw::tools::kNamen[i]); b != bau.end()) wege[static_cast<std::size_t>(i)] = b->second.weg;
   std::atomic<int> naechster{0};
   std::mutex sperre;
   int besser = 0;
@@ -140,13 +149,17 @@ int main(int argc, char** argv) {
       const auto passt = [&](const Garantie& x) { return soll && rw::systems::SysBewertung(x) == *soll; };
       if (passt(e.garantie)) continue;
       const Auftrag auftrag{e.form.zw, e.form.dw, e.form.tr, e.form.rang, zuege, matrixSchritte,
-                            saat + static_cast<std::uint64_t>(i)};
+                            saat + static_cast<std::uint64_t>(i), quotienten};
       Garantie g;
       const auto beginn = std::chrono::steady_clock::now();
       std::optional<Bau> getroffen;
       if (schonDa) g = Beweisen(e.form, neu.reihen);
-      if (soll && (!schonDa || !passt(g)))
-        getroffen = SatzTreffen(auftrag, *soll, [&](const Code& c) { return passt(Beweisen(e.form, c.worte)); });
+      if (soll && (!schonDa || !passt(g))) {
+        // The run's own seed, not the table's: one `--saat` rebuilds what one seed found.
+        Auftrag mitSatz = auftrag;
+        mitSatz.saat = saat;
+        getroffen = SatzTreffen(mitSatz, *soll, [&](const Code& c) { return passt(Beweisen(e.form, c.worte)); });
+      }
       if (getroffen) {
         neu = {getroffen->weg, getroffen->code.worte};
         g = Beweisen(e.form, neu.reihen);
@@ -202,7 +215,9 @@ int main(int argc, char** argv) {
   if (schreiben) {
     const std::string text = rw::tools::SysInternDatei(alle, "tools/covering/ (and tools/systemgenerator.cpp)",
                                                        "see tools/covering/README.md");
-    if (!rw::tools::SysInternSchreiben(argv[1], text)) {
+    std::vector<std::string> namen;
+    for (const auto& e : alle) namen.push_back(e.name);
+    if (!rw::tools::SysInternSchreiben(argv[1], text) || !BauSchreiben(bauDatei, namen, wege)) {
       std::fprintf(stderr, "sys_intern.inc kann nicht geschrieben werden.\n");
       return 1;
     }

@@ -165,7 +165,7 @@ std::optional<Code> CodeMitProfil(int zw, int dw, int reihen, const Profil& ziel
   // case to the target. Only whole cosets: the rows must be the code itself, nothing filled up.
   std::optional<Code> gefunden;
   MatrixOptionen optionen;
-  optionen.quotienten = 12;
+  optionen.quotienten = 4;
   std::uint64_t versuch = 0;
   optionen.annehmen = [&](const Syndromform& f, const std::vector<std::uint8_t>& inS) {
     int s = 0;

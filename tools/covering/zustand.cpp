@@ -1,5 +1,6 @@
 #include "zustand.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,17 @@ void ZustandAnhaengen(const std::string& datei, const std::string& name, const F
   for (int x : f.reihen) z << ' ' << x;
   z << '\n';
   std::ofstream(datei, std::ios::app) << z.str() << std::flush;
+}
+
+bool BauSchreiben(const std::string& datei, const std::vector<std::string>& namen, const std::vector<std::string>& wege) {
+  const std::string tmp = datei + ".tmp";
+  {
+    std::ofstream f(tmp);
+    for (std::size_t i = 0; i < namen.size() && i < wege.size(); ++i) f << namen[i] << ' ' << wege[i] << '\n';
+    f.close();
+    if (!f) return false;
+  }
+  return std::rename(tmp.c_str(), datei.c_str()) == 0;
 }
 
 }  // namespace rw::covering
