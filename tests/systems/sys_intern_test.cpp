@@ -122,12 +122,20 @@ TEST_F(SysInternTest, TellingEntriesAndRows) {
        "Das System garantiert den 2. Gewinnrang und zwar mindestens 1-mal. Zusätzlich 3-mal Rang 3 und 3-mal Rang 4."},
       {16, "eig1300_512", 0, 13, 0, 512, 11,
        "Das System garantiert den 3. Gewinnrang und zwar mindestens 6-mal. Zusätzlich 22-mal Rang 4."},
+      // The catalogue states these three sentences; their tables were built to give them.
+      {18, "eig1000_128", 3, 10, 0, 128, 8,
+       "Das System garantiert keinen Gewinnrang. In 2,148 % der Fälle wird er verfehlt. Im \"schlimmsten\" Fall gibt "
+       "es nur 8 Treffer."},
+      {87, "kue0013_4_1215", 0, 0, 13, 1215, 10, "Das System garantiert den 4. Gewinnrang und zwar mindestens 1-mal."},
+      {290, "kue0706_2_5832", 0, 7, 6, 5832, 12,
+       "Das System garantiert den 2. Gewinnrang und zwar mindestens 1-mal. Zusätzlich 10-mal Rang 3 und 53-mal "
+       "Rang 4."},
   };
   for (const Fall& f : faelle) {
     const TSysAkte a = SysInternAkte(f.nr);
     EXPECT_EQ(SysIntern(f.nr).name, f.name);
     EXPECT_EQ((std::array{a.bk, a.zw, a.dw, a.tr, a.nRang}), (std::array{f.bk, f.zw, f.dw, f.tr, f.nRang})) << f.name;
-    EXPECT_TRUE(a.gar);
+    EXPECT_EQ(a.gar, f.nRang >= 10) << f.name;
     EXPECT_EQ(a.notiz, f.notiz);
   }
   // Catalogue order at a few places; entry 44 states the rows of its own table.

@@ -63,10 +63,12 @@ std::string Bericht(const std::vector<rw::tools::DateiEintrag>& alle, const std:
     << "Treffer, die die beste Zeile immer hat. Schlechtester Fall: Zeilen mit 13/12/11/10 Treffern im\n"
     << "schlechtesten Ausgang (und wie viele Ausgänge so liegen), ohne Garantie: wie viele Ausgänge\n"
     << "keinen Gewinn haben. Erreicht: ja, oder wie viele Ausgänge\n"
-    << "das Ziel verfehlen. Bau: Summe (bekannte Codes und ihre Summen), Matrix (Matrixmethode), Tabu\n"
-    << "(Tabusuche), +Auffuellen (freie Zeilen auf die schwächsten Ausgänge), Schwaeche (die Schwäche,\n"
-    << "die der Katalog für Eintrag 18 nennt, genau getroffen), Generator (die Tabelle des\n"
-    << "Systemgenerators blieb, sie war nicht schlechter).\n\n";
+    << "das Ziel verfehlen. Bau: Summe (bekannte Codes und ihre Summen), Matrix (Matrixmethode; mit\n"
+    << "Q und |S|, wo der Lauf sie nennt), Matrix+Tabu (Tabusuche ab dem knappsten Fehlschlag der\n"
+    << "Matrixmethode), Tabu (Tabusuche), Matrix+Profil (Matrixmethode, dann der schlechteste Fall\n"
+    << "auf den vorgegebenen gehoben), +Auffuellen (freie Zeilen auf die schwächsten Ausgänge),\n"
+    << "Schwaeche (die Schwäche, die der Katalog für Eintrag 18 nennt, genau getroffen), Generator\n"
+    << "(die Tabelle des Systemgenerators blieb, sie war nicht schlechter).\n\n";
   o << "Summen:\n\n";
   int abHier = 0;
   for (int h = 13; h >= 10; --h) {
