@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "bericht.h"
+#include "core/file_io.h"
 #include "core/number_text.h"
 #include "eintrag_bauen.h"
 #include "sys_intern_datei.h"
@@ -215,10 +217,17 @@ int main(int argc, char** argv) {
   if (schreiben) {
     const std::string text = rw::tools::SysInternDatei(alle, "tools/covering/ (and tools/systemgenerator.cpp)",
                                                        "see tools/covering/README.md");
+    if (!rw::tools::SysInternSchreiben(argv[1], text)) {
+      std::fprintf(stderr, "sys_intern.inc kann nicht geschrieben werden.\n");
+      return 1;
+    }
     std::vector<std::string> namen;
     for (const auto& e : alle) namen.push_back(e.name);
-    if (!rw::tools::SysInternSchreiben(argv[1], text) || !BauSchreiben(bauDatei, namen, wege)) {
-      std::fprintf(stderr, "sys_intern.inc kann nicht geschrieben werden.\n");
+    const std::string bauText = BauText(namen, wege);
+    try {
+      rw::core::DateiAtomarSchreiben(bauDatei, std::span(reinterpret_cast<const std::uint8_t*>(bauText.data()), bauText.size()));
+    } catch (const rw::core::DateiFehler& f) {
+      std::fprintf(stderr, "%s\n", f.what());
       return 1;
     }
   }

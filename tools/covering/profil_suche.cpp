@@ -176,8 +176,7 @@ std::optional<Code> CodeMitProfil(int zw, int dw, int reihen, const Profil& ziel
     gefunden = SyndromCode(zw, dw, suche.Form(), suche.InS());
     return true;
   };
-  const int radius = ziel[0] > 0 ? 0 : ziel[1] > 0 ? 1 : ziel[2] > 0 ? 2 : 3;
-  MatrixMethode(zw, dw, reihen, radius, schritte, saat, optionen);
+  MatrixMethode(zw, dw, reihen, RadiusVon(ziel), schritte, saat, optionen);
   return gefunden;
 }
 

@@ -8,6 +8,12 @@ namespace {
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
+int RadiusVon(const Profil& p) {
+  int r = 0;
+  while (r < 3 && p[Z(r)] == 0) ++r;
+  return r;
+}
+
 std::vector<std::int64_t> FehlerProSyndrom(const Syndromform& f) {
   const int q = f.q.Groesse();
   // Position by position: an error either leaves a position alone or adds one of its nonzero

@@ -15,6 +15,10 @@ namespace rw::covering {
 // Rows at distance 0, 1, 2, 3 (13, 12, 11, 10 hits).
 using Profil = std::array<std::int64_t, 4>;
 
+// The covering radius a worst case of this profile means: the distance of its first nonzero
+// count (3 when even the 10-hit count is zero).
+int RadiusVon(const Profil& p);
+
 // N_j(u) for j = 0..3, indexed [j * |Q| + u].
 std::vector<std::int64_t> FehlerProSyndrom(const Syndromform& f);
 

@@ -59,11 +59,10 @@ std::optional<Bau> SatzTreffen(const Auftrag& a, const std::string& satz, const 
   }
   if (const auto profil = ProfilAusSatz(satz)) {
     // A stated worst case: syndrome codes whose profile in the quotient is exactly it.
-    const int radius = (*profil)[0] > 0 ? 0 : (*profil)[1] > 0 ? 1 : (*profil)[2] > 0 ? 2 : 3;
     for (int v = 0; v < versuche; ++v)
       if (auto c = CodeMitProfil(a.zw, a.dw, a.tr, *profil, a.matrixSchritte, a.saat + 104729u * static_cast<std::uint64_t>(v));
           c && passt(*c))
-        return Bau{*c, radius, 0, "Matrix+Profil"};
+        return Bau{*c, RadiusVon(*profil), 0, "Matrix+Profil"};
   }
   for (int v = 0; v < versuche; ++v) {
     Auftrag b = a;

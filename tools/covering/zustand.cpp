@@ -1,6 +1,5 @@
 #include "zustand.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -28,15 +27,10 @@ void ZustandAnhaengen(const std::string& datei, const std::string& name, const F
   std::ofstream(datei, std::ios::app) << z.str() << std::flush;
 }
 
-bool BauSchreiben(const std::string& datei, const std::vector<std::string>& namen, const std::vector<std::string>& wege) {
-  const std::string tmp = datei + ".tmp";
-  {
-    std::ofstream f(tmp);
-    for (std::size_t i = 0; i < namen.size() && i < wege.size(); ++i) f << namen[i] << ' ' << wege[i] << '\n';
-    f.close();
-    if (!f) return false;
-  }
-  return std::rename(tmp.c_str(), datei.c_str()) == 0;
+std::string BauText(const std::vector<std::string>& namen, const std::vector<std::string>& wege) {
+  std::ostringstream t;
+  for (std::size_t i = 0; i < namen.size() && i < wege.size(); ++i) t << namen[i] << ' ' << wege[i] << '\n';
+  return t.str();
 }
 
 }  // namespace rw::covering

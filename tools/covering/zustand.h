@@ -16,8 +16,8 @@ struct Fertig {
 std::map<std::string, Fertig> ZustandLesen(const std::string& datei);
 void ZustandAnhaengen(const std::string& datei, const std::string& name, const Fertig& f);
 
-// The file beside data/sys_intern.inc that says how each table was made ("name weg" a line, the
-// state file's format without rows), replaced as a whole.
-bool BauSchreiben(const std::string& datei, const std::vector<std::string>& namen, const std::vector<std::string>& wege);
+// The text of the file beside data/sys_intern.inc that says how each table was made: "name weg"
+// a line, the state file's format without rows (so ZustandLesen reads it).
+std::string BauText(const std::vector<std::string>& namen, const std::vector<std::string>& wege);
 
 }  // namespace rw::covering
