@@ -8,7 +8,6 @@
 
 #include <random>
 
-#include "core/app_state.h"
 #include "core/number_text.h"
 #include "core/routines.h"
 #include "matchday/quotenfaktor.h"
@@ -27,14 +26,14 @@ tipping::Tippstruktur DreizehnDW() {
 }
 
 void BM_VollsystemInDenSpeicher(benchmark::State& state) {
-  AppState st;
-  st.VMimik = tipping::VMimikBilden(DreizehnDW());
+  const core::VollMimik vm = tipping::VMimikBilden(DreizehnDW());
+  std::vector<core::Reihe> alle13er;
   core::StringGrid grid(15, 18);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tipping::VollsystemEntwickeln(1594323, false, grid, st));
-    benchmark::DoNotOptimize(st.Alle13er.data());
+    benchmark::DoNotOptimize(tipping::VollsystemEntwickeln(1594323, false, grid, vm, alle13er));
+    benchmark::DoNotOptimize(alle13er.data());
   }
-  state.counters["Reihen"] = static_cast<double>(st.Alle13er.size());
+  state.counters["Reihen"] = static_cast<double>(alle13er.size());
 }
 BENCHMARK(BM_VollsystemInDenSpeicher)->Unit(benchmark::kMillisecond);
 
@@ -60,26 +59,23 @@ std::vector<core::Reihe> Reihen(int n) {
 }
 
 struct Gefuellt {
-  AppState st;
   core::StringGrid grid{15, 1};
   explicit Gefuellt(int n) {
     core::SetNumberLocale(core::German());
-    st.SpieltagTipp = Spieltag();
     tipping::ReihenInsGrid(grid, Reihen(n));
-    matchday::QFschreiben(grid, 14, true, st);
+    matchday::QFschreiben(grid, 14, Spieltag());
   }
 };
 
 void BM_ReihenInsGridMitQF(benchmark::State& state) {
   core::SetNumberLocale(core::German());
   const std::vector<core::Reihe> r = Reihen(static_cast<int>(state.range(0)));
-  AppState st;
-  st.SpieltagTipp = Spieltag();
+  const matchday::TSpieltag sp = Spieltag();
   for (auto _ : state) {
     core::StringGrid grid(15, 18);
     tipping::ReihenInsGrid(grid, r);
-    tipping::Mehrwege(grid, 1, st);
-    matchday::QFschreiben(grid, 14, true, st);
+    benchmark::DoNotOptimize(tipping::Mehrwege(grid));
+    benchmark::DoNotOptimize(matchday::QFschreiben(grid, 14, sp));
     benchmark::DoNotOptimize(grid.Cells(14, grid.RowCount() - 1).data());
   }
 }

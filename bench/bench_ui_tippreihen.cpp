@@ -10,7 +10,7 @@
 #include <random>
 
 #include "bench_ui.h"
-#include "core/app_state.h"
+#include "state/app_state.h"
 #include "core/number_text.h"
 #include "matchday/quotenfaktor.h"
 #include "tipping/system_anwenden.h"
@@ -81,7 +81,7 @@ void BM_99999ReihenInG1(benchmark::State& state) {
   for (auto _ : state) {
     tipping::ReihenInsGrid(p.f->G1(), r);
     p.f->Mehrwege1();
-    matchday::QFschreiben(p.f->G1(), 14, true, p.app->State());
+    QFschreiben(p.app->State(), p.f->G1(), 14, true);
     p.Zeigen();
   }
 }
@@ -109,7 +109,7 @@ void BM_VollsystemInDenSpeicher(benchmark::State& state) {
   Programm& p = P();
   p.f->B13DWClick();
   for (auto _ : state) p.f->BVollClick();
-  state.counters["Reihen"] = static_cast<double>(p.app->State().Alle13er.size());
+  state.counters["Reihen"] = static_cast<double>(p.app->State().tippen.Alle13er.size());
 }
 BENCHMARK(BM_VollsystemInDenSpeicher)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,6 @@
 #include "befehle.h"
 #include "matchday/quotenfaktor.h"
 #include "matchday/tipp_spieltag.h"
-#include "systems/sys_intern.h"
-#include "systems/sys_katalog.h"
 #include "tipp_eingabe.h"
 #include "tipping/system_anwenden.h"
 
@@ -29,20 +27,19 @@ int ApplyAusfuehren(const ApplyOptionen& opt) {
   std::vector<rw::core::Reihe> reihen;
   rw::matchday::TSpieltag sp;
   try {
-    rw::AppState st = KatalogLaden();
+    const rw::systems::Katalog katalog = KatalogLesen();
     const rw::tipping::Tippstruktur s = StrukturLesen(opt.struktur);
     if (!opt.spieltag.empty()) sp = rw::matchday::SpieltagDateiLesen(opt.spieltag);
-    const int anzahl = static_cast<int>(st.sysAkte.size());
+    const int anzahl = katalog.sysAkteAnz();
     if (opt.system < 1 || opt.system > anzahl)
       throw std::runtime_error("Ein System Nummer " + std::to_string(opt.system) +
                                " gibt es nicht; der Katalog hat die Systeme 1 bis " + std::to_string(anzahl) + ".");
     const int k = opt.system - 1;
-    const rw::systems::TSysAkte sys = st.sysAkte[static_cast<std::size_t>(k)];
+    const rw::systems::TSysAkte& sys = katalog.Eintrag(k);
     const std::string meldung = rw::tipping::AnwendenPruefen(false, &sys, s.allesGekr(), s.zw(), s.dw());
     if (!meldung.empty()) throw std::runtime_error(meldung);
-    if (k + 1 <= st.sysInternAnz) rw::systems::SystemZuweisen(st, k + 1, sys.tr, sys.zw + sys.dw);
-    else rw::systems::FillPufSys(st, k, sys.tr, sys.zw + sys.dw);
-    reihen = rw::tipping::SystemReihenAnwenden(rw::tipping::StrkMimikBilden(s), st.pufSys, sys.zw, sys.dw, sys.tr);
+    reihen = rw::tipping::SystemReihenAnwenden(rw::tipping::StrkMimikBilden(s), katalog.pufSys(k, sys.tr, sys.zw + sys.dw),
+                                               sys.zw, sys.dw, sys.tr);
   } catch (const std::exception& e) {
     std::cerr << Zeilenumbrueche(e.what()) << '\n';
     return 1;

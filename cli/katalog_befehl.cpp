@@ -7,34 +7,14 @@
 
 #include "ausgabe.h"
 #include "befehle.h"
-#include "core/app_state.h"
-#include "core/arbeitsordner.h"
-#include "systems/sys_intern.h"
+#include "systems/katalog.h"
 #include "systems/sys_katalog.h"
 #include "systems/system_bilden.h"
+#include "tipp_eingabe.h"
 
 namespace rwk {
 
 namespace {
-
-// The working folder the program uses: REIHENWERK_HOME, else the desktop's data folder.
-rw::core::Arbeitsordner Ordner() {
-  std::string daten;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x != nullptr && *x == '/') daten = x;
-  else if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') daten = std::string(h) + "/.local/share";
-  return rw::core::ArbeitsordnerBilden(daten, std::getenv("REIHENWERK_HOME"), "/tmp");
-}
-
-// The catalogue as the program would load it; nothing is written.
-rw::AppState Katalog() {
-  rw::AppState st;
-  st.ordner = Ordner();
-  rw::systems::KatalogInhalt k = rw::systems::SysAkteLesen(st.ordner.AnwPfad);
-  st.sysAkte = std::move(k.akte);
-  st.sysInternAnz = rw::systems::kSysInternAnz;
-  st.sysAkteAnz = static_cast<std::int32_t>(st.sysAkte.size());
-  return st;
-}
 
 // Pads a text on the right to a width in characters (UTF-8 aware).
 std::string Links(const std::string& s, std::size_t breite) {
@@ -43,22 +23,22 @@ std::string Links(const std::string& s, std::size_t breite) {
   return zeichen >= breite ? s : s + std::string(breite - zeichen, ' ');
 }
 
-void TextAusgeben(const rw::AppState& st) {
+void TextAusgeben(const rw::systems::Katalog& katalog) {
   std::ostringstream o;
   o << Rechts("Nr", 4) << "  " << Links("System", 40) << Links("Datei", 8) << "Garantie\n";
-  for (std::size_t i = 0; i < st.sysAkte.size(); ++i) {
-    const auto& a = st.sysAkte[i];
+  for (std::size_t i = 0; i < katalog.sysAkte().size(); ++i) {
+    const auto& a = katalog.sysAkte()[i];
     o << Rechts(std::to_string(i + 1), 4) << "  " << Links(rw::systems::SysBeschreibung(a, static_cast<int>(i)), 40)
       << Links(a.intern ? "" : a.fn, 8) << a.notiz << '\n';
   }
   std::cout << o.str();
 }
 
-void JsonAusgeben(const rw::AppState& st) {
+void JsonAusgeben(const rw::systems::Katalog& katalog) {
   std::ostringstream o;
   o << "[";
-  for (std::size_t i = 0; i < st.sysAkte.size(); ++i) {
-    const auto& a = st.sysAkte[i];
+  for (std::size_t i = 0; i < katalog.sysAkte().size(); ++i) {
+    const auto& a = katalog.sysAkte()[i];
     o << (i == 0 ? "\n" : ",\n") << "  {\"nr\": " << i + 1 << ", \"bk\": " << a.bk << ", \"zw\": " << a.zw
       << ", \"dw\": " << a.dw << ", \"tr\": " << a.tr << ", \"nRang\": " << a.nRang
       << ", \"gar\": " << (a.gar ? "true" : "false") << ", \"intern\": " << (a.intern ? "true" : "false")
@@ -71,11 +51,11 @@ void JsonAusgeben(const rw::AppState& st) {
 
 int KatalogAusfuehren(bool json) {
   try {
-    const rw::AppState st = Katalog();
+    const rw::systems::Katalog katalog = KatalogLesen();
     if (json)
-      JsonAusgeben(st);
+      JsonAusgeben(katalog);
     else
-      TextAusgeben(st);
+      TextAusgeben(katalog);
     return 0;
   } catch (const std::exception& e) {
     std::cerr << Zeilenumbrueche(e.what()) << '\n';
@@ -85,15 +65,13 @@ int KatalogAusfuehren(bool json) {
 
 int ReihenAusfuehren(int nummer) {
   try {
-    const rw::AppState st = Katalog();
-    if (nummer < 1 || nummer > st.sysAkteAnz) {
-      std::cerr << "Ein System Nr. " << nummer << " gibt es im Katalog nicht (1 bis " << st.sysAkteAnz << ").\n";
+    const rw::systems::Katalog katalog = KatalogLesen();
+    if (nummer < 1 || nummer > katalog.sysAkteAnz()) {
+      std::cerr << "Ein System Nr. " << nummer << " gibt es im Katalog nicht (1 bis " << katalog.sysAkteAnz()
+                << ").\n";
       return 1;
     }
-    const auto& a = st.sysAkte[static_cast<std::size_t>(nummer - 1)];
-    const std::vector<rw::systems::SystemReihe> reihen = a.intern && nummer <= rw::systems::kSysInternAnz
-                                                             ? rw::systems::SysInternReihen(nummer)
-                                                             : rw::systems::SystemdateiLesen(st, nummer - 1);
+    const std::vector<rw::systems::SystemReihe> reihen = katalog.Reihen(nummer - 1);
     std::ostringstream o;
     for (const auto& r : reihen) o << rw::systems::SystemZeile(r) << '\n';
     std::cout << o.str();

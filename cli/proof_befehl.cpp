@@ -22,7 +22,7 @@ struct ProofOptionen {
 
 std::string Zahl(std::int64_t n) { return rw::core::FormatThousandsInt(n); }
 
-void TextAusgeben(const rw::AppState& st, const rw::systems::Garantie& g) {
+void TextAusgeben(const rw::systems::Rohsystem& st, const rw::systems::Garantie& g) {
   using rw::systems::Preisprofil;
   std::ostringstream o;
   o << "System: " << st.strukturAnz[0] << " Bänke, " << st.strukturAnz[1] << " ZW, " << st.strukturAnz[2] << " DW, "
@@ -48,7 +48,7 @@ void TextAusgeben(const rw::AppState& st, const rw::systems::Garantie& g) {
   std::cout << o.str();
 }
 
-void JsonAusgeben(const rw::AppState& st, const rw::systems::Garantie& g) {
+void JsonAusgeben(const rw::systems::Rohsystem& st, const rw::systems::Garantie& g) {
   std::ostringstream o;
   o << "{\"baenke\": " << st.strukturAnz[0] << ", \"zw\": " << st.strukturAnz[1] << ", \"dw\": " << st.strukturAnz[2]
     << ", \"reihen\": " << st.strukturAnz[3] << ", \"ausgaenge\": " << g.ausgaenge << ", \"uebersicht\": [";
@@ -74,16 +74,15 @@ int ProofAusfuehren(const ProofOptionen& opt) {
     std::cerr << e.what() << '\n';
     return 1;
   }
-  rw::AppState st;
-  const rw::systems::Verarbeitung v = rw::systems::RohsystemVerarbeiten(memo, st);
+  const rw::systems::Verarbeitung v = rw::systems::RohsystemVerarbeiten(memo);
   if (v.code != rw::systems::kMemoOk) {
     std::cerr << Zeilenumbrueche(v.meldung) << '\n';
     return 1;
   }
   if (opt.json)
-    JsonAusgeben(st, *v.garantie);
+    JsonAusgeben(v.system, *v.garantie);
   else
-    TextAusgeben(st, *v.garantie);
+    TextAusgeben(v.system, *v.garantie);
   return 0;
 }
 

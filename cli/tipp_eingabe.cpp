@@ -8,24 +8,18 @@
 #include "core/arbeitsordner.h"
 #include "core/file_io.h"
 #include "core/routines.h"
-#include "systems/sys_intern.h"
-#include "systems/sys_katalog.h"
 #include "tipping/struktur_getippt.h"
 
 namespace rwk {
 
-rw::AppState KatalogLaden() {
+rw::core::Arbeitsordner Ordner() {
   std::string daten;
   if (const char* x = std::getenv("XDG_DATA_HOME"); x != nullptr && *x == '/') daten = x;
   else if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') daten = std::string(h) + "/.local/share";
-  rw::AppState st;
-  st.ordner = rw::core::ArbeitsordnerBilden(daten, std::getenv("REIHENWERK_HOME"), "/tmp");
-  rw::systems::KatalogInhalt k = rw::systems::SysAkteLesen(st.ordner.AnwPfad);
-  st.sysAkte = std::move(k.akte);
-  st.sysInternAnz = rw::systems::kSysInternAnz;
-  st.sysAkteAnz = static_cast<std::int32_t>(st.sysAkte.size());
-  return st;
+  return rw::core::ArbeitsordnerBilden(daten, std::getenv("REIHENWERK_HOME"), "/tmp");
 }
+
+rw::systems::Katalog KatalogLesen() { return rw::systems::Katalog::Lesen(Ordner()); }
 
 rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe) {
   rw::tipping::Tippstruktur s;

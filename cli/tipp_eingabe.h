@@ -1,19 +1,22 @@
 #pragma once
-// What the tip-row commands of rwk share: the catalogue as the program loads it, a tip structure
+// What the commands of rwk share: the working folder and the catalogue as the program loads them, a tip structure
 // given as a file or as text, and writing rows.
 
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
+#include "systems/katalog.h"
 #include "core/encodings.h"
 #include "tipping/tippstruktur.h"
 
 namespace rwk {
 
-// The catalogue of the working folder (REIHENWERK_HOME, else the desktop's data folder): the
-// built-in systems, then the user's. Nothing is written. Throws when the file cannot be read.
-rw::AppState KatalogLaden();
+// The working folder the program uses: REIHENWERK_HOME, else the desktop's data folder.
+rw::core::Arbeitsordner Ordner();
+
+// The catalogue of that working folder: the built-in systems, then the user's. Nothing is
+// written. Throws when the file cannot be read.
+rw::systems::Katalog KatalogLesen();
 
 // A tip structure: the name of a ".strk" file, or 13 groups of ticked signs joined by commas
 // ("1,10,102,2,0,12,1,1,102,0,2,1,10"; "X" for "0"; an empty group is a match without a tick).

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/lookup_tables.h"
 #include "core/number_text.h"
 #include "core/routines.h"
@@ -47,9 +46,9 @@ int QFS(const std::string& text) {
   return wert ? QFKlasse(*wert) : 0;
 }
 
-void QFschreiben(core::StringGrid& grid, int column, bool fuerTipp, AppState& st) {
-  if (grid.IstLeer() || column < 14 || column >= grid.ColCount() || grid.ColCount() <= core::kSpiele) return;
-  const TSpieltag& sp = fuerTipp ? st.SpieltagTipp : st.SpieltagLive;
+std::optional<QFWerte> QFschreiben(core::StringGrid& grid, int column, const TSpieltag& sp) {
+  if (grid.IstLeer() || column < 14 || column >= grid.ColCount() || grid.ColCount() <= core::kSpiele)
+    return std::nullopt;
 
   // Every row is read before anything is written, so a damaged row changes nothing.
   std::vector<double> werte;
@@ -68,14 +67,16 @@ void QFschreiben(core::StringGrid& grid, int column, bool fuerTipp, AppState& st
     werte.push_back(QF(sp, z));
   }
 
-  st.QFmin = 10000;
-  st.QFmax = 0;
+  QFWerte qf;
+  qf.QFmin = 10000;
+  qf.QFmax = 0;
   for (double q : werte) {
-    if (q > st.QFmax) st.QFmax = q;
-    if (q < st.QFmin) st.QFmin = q;
+    if (q > qf.QFmax) qf.QFmax = q;
+    if (q < qf.QFmin) qf.QFmin = q;
   }
   for (int i = 1; i < grid.RowCount(); ++i) grid.SetCell(column, i, QAnzeige(werte[static_cast<std::size_t>(i - 1)]));
-  st.QFarr = std::move(werte);
+  qf.QFarr = std::move(werte);
+  return qf;
 }
 
 std::optional<Extreme> QExtrem(const TSpieltag& sp) {

@@ -6,14 +6,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/encodings.h"
 #include "core/string_grid.h"
 #include "matchday/spieltag.h"
-
-namespace rw {
-struct AppState;
-}
 
 namespace rw::matchday {
 
@@ -40,12 +37,19 @@ int QFS(const std::string& text);
 // The colour class of a value.
 int QFKlasse(double qf);
 
+// The quota factors of the rows last written to a grid, with their extremes.
+struct QFWerte {
+  std::vector<double> QFarr;
+  double QFmin = 0;
+  double QFmax = 0;
+};
+
 // Writes the quota factor of every data row of a row grid into the given column, with the
-// tendencies of the match day for tipping (fuerTipp) or of the live match day, and keeps the
-// values in QFarr with their extremes in QFmin (starts at 10000) and QFmax (starts at 0).
-// Does nothing when the grid is empty or the column is below 14. A row whose signs cannot be
-// read is refused with core::KonvertierungsFehler before anything is changed.
-void QFschreiben(core::StringGrid& grid, int column, bool fuerTipp, AppState& st);
+// tendencies of the given match day, and returns the values with their extremes (QFmin starts
+// at 10000, QFmax at 0). Does nothing (nullopt) when the grid is empty or the column is below 14.
+// A row whose signs cannot be read is refused with core::KonvertierungsFehler before anything
+// is changed.
+std::optional<QFWerte> QFschreiben(core::StringGrid& grid, int column, const TSpieltag& sp);
 
 // The highest ([a][1]) and lowest ([a][2]) tendency of each match, by the ranking Rang[a][1]
 // and Rang[a][3]; nullopt when the match day has no tendencies. A ranking entry outside 1..3

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/app_state.h"
 #include "core/binary_io.h"
 #include "core/day_count.h"
 #include "core/file_io.h"
@@ -32,9 +31,10 @@ namespace {
 std::string ToreText(std::int32_t tore) { return tore < 0 ? std::string("-") : std::to_string(tore); }
 }  // namespace
 
-SpieltagAnzeige TippSpieltagUebernehmen(AppState& st, TSpieltag sp, const std::string& datei) {
-  SpieltagAnzeige anz;
-  std::array<core::Reihe, 4> tendM{};
+TippSpieltag TippSpieltagUebernehmen(TSpieltag sp) {
+  TippSpieltag t;
+  SpieltagAnzeige& anz = t.anzeige;
+  std::array<core::Reihe, 4>& tendM = t.TendM;
   for (int a = 1; a <= core::kSpiele; ++a) {
     SpielAnzeige& z = anz.spiel[static_cast<std::size_t>(a)];
     z.paarung = sp.team[a][1] + " - " + sp.team[a][2];
@@ -66,11 +66,8 @@ SpieltagAnzeige TippSpieltagUebernehmen(AppState& st, TSpieltag sp, const std::s
   }
   anz.datum = core::FormatDate(sp.datum);
 
-  st.SpieltagTipp = std::move(sp);
-  st.TendM = tendM;
-  st.eingelesenerSpTag = datei;
-  st.mitSpieltag = true;
-  return anz;
+  t.spieltag = std::move(sp);
+  return t;
 }
 
 namespace {

@@ -5,12 +5,9 @@
 #include <array>
 #include <string>
 
+#include "core/encodings.h"
 #include "core/lookup_tables.h"
 #include "matchday/spieltag.h"
-
-namespace rw {
-struct AppState;
-}
 
 namespace rw::matchday {
 
@@ -42,10 +39,16 @@ struct SpieltagAnzeige {
   std::array<SpielAnzeige, 14> spiel{};  // [1..13]
 };
 
+// A match day read as the match day for tipping, as the program keeps it.
+struct TippSpieltag {
+  TSpieltag spieltag;                  // tendency class 4 became 3
+  std::array<core::Reihe, 4> TendM{};  // [1..3]: the outcomes of each tendency class
+  SpieltagAnzeige anzeige;             // what the tip window shows
+};
+
 // Takes a match day that was read as the match day for tipping: tendency class 4 becomes 3 in
-// the record, TendM[1..3] hold the outcomes of each class, mitSpieltag is set and the file
-// becomes eingelesenerSpTag. Returns what the tip window shows.
-SpieltagAnzeige TippSpieltagUebernehmen(AppState& st, TSpieltag sp, const std::string& datei);
+// the record, TendM[1..3] hold the outcomes of each class.
+TippSpieltag TippSpieltagUebernehmen(TSpieltag sp);
 
 // Colours of the kick-off panel ($00BBGGRR).
 inline constexpr core::Farbe kFarbeAusgelost = core::RGB(0xBE, 0xF8, 0xE8);

@@ -14,6 +14,8 @@ namespace rw::systems {
 // Codes of a system row: "4"/"5" first/second sign of a two-way position, "1"/"2"/"3" the signs
 // "1"/"0"/"2" of a three-way position; two-way positions first.
 using SystemReihe = std::vector<std::uint8_t>;
+// The rows of a system as they are applied to a tip structure (rows x codes).
+using PufSys = std::vector<SystemReihe>;
 
 // The outcome space of a system: zw two-way positions followed by dw three-way positions.
 // Outcomes are numbered with the last position varying fastest.

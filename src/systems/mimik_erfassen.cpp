@@ -30,7 +30,8 @@ int CodeVonZeichen(int k, unsigned char c) {
 
 }  // namespace
 
-void Mimikerfassen(const std::vector<std::string>& memo, AppState& st) {
+Rohsystem Mimikerfassen(const std::vector<std::string>& memo) {
+  Rohsystem st;
   // 1. The rows as lists of items.
   std::vector<std::vector<std::string>> reihen;
   reihen.reserve(memo.size());
@@ -83,6 +84,7 @@ void Mimikerfassen(const std::vector<std::string>& memo, AppState& st) {
     if (p > static_cast<int>(folge.size())) rec.anz = 1;
   }
   st.mimik = neu;
+  return st;
 }
 
 void MimikErfassen(const core::StringGrid& grid, core::Mimik& mimik) {

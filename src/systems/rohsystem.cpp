@@ -1,6 +1,5 @@
 #include "systems/rohsystem.h"
 
-#include "systems/mimik_erfassen.h"
 #include "systems/roh_eingabe.h"
 #include "systems/system_bilden.h"
 
@@ -13,22 +12,21 @@ Verarbeitung RohsystemPruefen(std::vector<std::string>& memo) {
   return v;
 }
 
-std::optional<Garantie> RohsystemBeweisen(const std::vector<std::string>& memo, AppState& st,
-                                          const Fortschritt& fortschritt) {
-  Mimikerfassen(memo, st);
-  SystemBilden(st);
-  std::optional<Garantie> g = SystemBeweisen(FormAus(st), st.SlSys, fortschritt);
-  if (g) {
-    st.NiedrRang = g->NiedrRang;
-    st.HochRang = g->HochRang;
-    st.GewGar = g->GewGar;
-  }
-  return g;
+Rohsystem RohsystemErfassen(const std::vector<std::string>& memo) {
+  Rohsystem system = Mimikerfassen(memo);
+  system.SlSys = SystemBilden(system);
+  return system;
 }
 
-Verarbeitung RohsystemVerarbeiten(std::vector<std::string>& memo, AppState& st, const Fortschritt& fortschritt) {
+std::optional<Garantie> RohsystemBeweisen(const Rohsystem& system, const Fortschritt& fortschritt) {
+  return SystemBeweisen(FormAus(system), system.SlSys, fortschritt);
+}
+
+Verarbeitung RohsystemVerarbeiten(std::vector<std::string>& memo, const Fortschritt& fortschritt) {
   Verarbeitung v = RohsystemPruefen(memo);
-  if (v.code == kMemoOk) v.garantie = RohsystemBeweisen(memo, st, fortschritt);
+  if (v.code != kMemoOk) return v;
+  v.system = RohsystemErfassen(memo);
+  v.garantie = RohsystemBeweisen(v.system, fortschritt);
   return v;
 }
 

@@ -67,18 +67,20 @@ std::vector<SystemReihe> SysInternReihen(int nummer) {
   return reihen;
 }
 
-void SystemZuweisen(AppState& st, int nummer, int rows, int cols) {
+PufSys SystemZuweisen(int nummer, int rows, int cols) {
   rows = std::max(rows, 0);
   cols = std::max(cols, 0);
-  st.pufSys.assign(static_cast<std::size_t>(rows), std::vector<std::uint8_t>(static_cast<std::size_t>(cols), 0));
-  if (nummer < 1 || nummer > kSysInternAnz) return;
+  PufSys pufSys;
+  pufSys.assign(static_cast<std::size_t>(rows), std::vector<std::uint8_t>(static_cast<std::size_t>(cols), 0));
+  if (nummer < 1 || nummer > kSysInternAnz) return pufSys;
   const SysInternEintrag& e = kSysIntern[nummer - 1];
   const std::size_t zeilen = std::min<std::size_t>(static_cast<std::size_t>(rows), e.reihen.size() / 4);
   for (std::size_t r = 0; r < zeilen; ++r) {
     const SystemReihe reihe = Reihe(e, r);
     const std::size_t spalten = std::min(static_cast<std::size_t>(cols), reihe.size());
-    for (std::size_t c = 0; c < spalten; ++c) st.pufSys[r][c] = reihe[c];
+    for (std::size_t c = 0; c < spalten; ++c) pufSys[r][c] = reihe[c];
   }
+  return pufSys;
 }
 
 }  // namespace rw::systems

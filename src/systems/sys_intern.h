@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_state.h"
 #include "systems/garantie.h"
 #include "systems/sys_akte.h"
 
@@ -38,9 +37,9 @@ TSysAkte SysInternAkte(int nummer);
 // Its rows in system-row codes, two-way positions ("4"/"5") first.
 std::vector<SystemReihe> SysInternReihen(int nummer);
 
-// Sizes st.pufSys to rows x cols (zeros) and copies built-in table `nummer` into it as far as
-// both reach: pufSys[r][c] = table row r, code c. A number outside 1..297 leaves the zeros.
-void SystemZuweisen(AppState& st, int nummer, int rows, int cols);
+// Built-in table `nummer` sized rows x cols (zeros) as far as both reach: [r][c] = table row r,
+// code c. A number outside 1..297 gives the zeros.
+PufSys SystemZuweisen(int nummer, int rows, int cols);
 
 // Prize counts of a full system: rows with exactly j wrong signs when one row is all right.
 struct TVSysGarantie {

@@ -9,22 +9,23 @@ char ErstesZeichen(const std::vector<std::string>& zeile, int p) {
 }
 }  // namespace
 
-void SystemBilden(AppState& st) {
-  st.SlSys.assign(st.SlMimik.size(), {});
+std::vector<SystemReihe> SystemBilden(const Rohsystem& st) {
+  std::vector<SystemReihe> SlSys(st.SlMimik.size());
   for (int j = 1; j <= core::kSpiele; ++j) {
     const core::TMimik& m = st.mimik[static_cast<std::size_t>(j)];
     if (!m.zw) continue;
     const char erstes = !m.m.contains('0') ? '1' : !m.m.contains('1') ? '0' : '1';
     for (std::size_t r = 0; r < st.SlMimik.size(); ++r)
-      st.SlSys[r].push_back(ErstesZeichen(st.SlMimik[r], j) == erstes ? 4 : 5);
+      SlSys[r].push_back(ErstesZeichen(st.SlMimik[r], j) == erstes ? 4 : 5);
   }
   for (int j = 1; j <= core::kSpiele; ++j) {
     if (!st.mimik[static_cast<std::size_t>(j)].dw) continue;
     for (std::size_t r = 0; r < st.SlMimik.size(); ++r) {
       const char c = ErstesZeichen(st.SlMimik[r], j);
-      st.SlSys[r].push_back(c == '0' ? 2 : c == '2' ? 3 : 1);
+      SlSys[r].push_back(c == '0' ? 2 : c == '2' ? 3 : 1);
     }
   }
+  return SlSys;
 }
 
 std::string SystemZeile(const SystemReihe& reihe) {

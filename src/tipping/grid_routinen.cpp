@@ -5,7 +5,6 @@
 #include <numeric>
 #include <vector>
 
-#include "core/app_state.h"
 #include "core/lookup_tables.h"
 #include "core/number_text.h"
 #include "core/routines.h"
@@ -53,8 +52,8 @@ std::int64_t MehrwegZahlen::Vollsystemreihen() const {
   return n;
 }
 
-std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid, int n, AppState& st) {
-  if (grid.IstLeer() || n < 1 || n > 4) return std::nullopt;
+std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid) {
+  if (grid.IstLeer()) return std::nullopt;
   const int zeilen = grid.RowCount() - 1;
   std::array<bool, core::kSpiele + 1> bank{};
   std::array<bool, core::kSpiele + 1> zwei{};
@@ -76,13 +75,12 @@ std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid, int n, AppSt
 
   MehrwegZahlen z;
   for (int i = 1; i <= core::kSpiele; ++i) {
-    st.Baenke[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = bank[static_cast<std::size_t>(i)];
-    st.ZWe[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = zwei[static_cast<std::size_t>(i)];
     if (bank[static_cast<std::size_t>(i)]) ++z.baenke;
     else if (zwei[static_cast<std::size_t>(i)]) ++z.zw;
   }
-  st.Baenke[static_cast<std::size_t>(n)][0] = false;
-  st.ZWe[static_cast<std::size_t>(n)][0] = false;
+  bank[0] = zwei[0] = false;
+  z.Baenke = bank;
+  z.ZWe = zwei;
   z.dw = core::kSpiele - z.baenke - z.zw;
   return z;
 }

@@ -3,6 +3,7 @@
 // matches 1..13, column 14 the quota factor where a window shows it): writing rows and row
 // numbers, the per-match evaluation, and sorting.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,10 +11,6 @@
 
 #include "core/encodings.h"
 #include "core/string_grid.h"
-
-namespace rw {
-struct AppState;
-}
 
 namespace rw::tipping {
 
@@ -29,21 +26,23 @@ void ZeilennummernSchreiben(core::StringGrid& grid, int von, int bis, int breite
 // one sign "1", "0"/"X"/"x" or "2" (surrounding blanks allowed).
 std::optional<core::Reihe> ReiheAusGrid(const core::StringGrid& grid, int r);
 
-// What the per-match evaluation of a grid counted.
+// What the per-match evaluation of a grid found.
 struct MehrwegZahlen {
   int baenke = 0;  // columns holding one distinct sign
   int zw = 0;      // columns holding two (and not one)
   int dw = 0;      // the rest: 13 - baenke - zw
+  // Per match 1..13 ([0] unused, false): banker / two-way.
+  std::array<bool, core::kSpiele + 1> Baenke{};
+  std::array<bool, core::kSpiele + 1> ZWe{};
   // Rows of the full system over the signs found: 3^dw * 2^zw.
   std::int64_t Vollsystemreihen() const;
 };
 
-// Evaluates grid n (1 main window, 2 filter, 3 analysis, 4 tip picture) per match into
-// st.Baenke[n] and st.ZWe[n]: a column whose cells hold one distinct value is a banker, two
-// distinct values a two-way. Cells are read as integers; each column is read until it has shown
+// Evaluates a row grid per match: a column whose cells hold one distinct value is a banker, two
+// distinct values a two-way (the window keeps the flags as Baenke[n] and ZWe[n] of its grid n). Cells are read as integers; each column is read until it has shown
 // 0, 1 and 2 or the last row is read. Nothing happens (nullopt) when cell [1, 1] is empty. A cell
 // that is not an integer throws core::KonvertierungsFehler before anything is changed.
-std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid, int n, AppState& st);
+std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid);
 
 // Sorts the data rows (whole rows, row numbers included) by the integer value of a column,
 // stably: rows of equal value keep their order. Nothing happens when cell [column, 1] reads

@@ -6,39 +6,6 @@
 
 namespace rw::tipping {
 
-std::vector<std::string> ReihenItems() {
-  std::vector<std::string> items;
-  for (const auto& [von, bis] : core::Rstaff) items.push_back(std::to_string(von) + " - " + std::to_string(bis));
-  return items;
-}
-
-std::vector<std::string> ZahlItems(int bis) {
-  std::vector<std::string> items;
-  for (int i = 0; i <= bis; ++i) items.push_back(std::to_string(i));
-  return items;
-}
-
-std::vector<std::string> GarantieItems() { return {"2. Rang", "3. Rang", "4. Rang"}; }
-
-std::vector<int> SystemeFiltern(const std::vector<systems::TSysAkte>& akte, const SystemFilter& f) {
-  const int g = f.garantieWahl >= 0 ? f.garantieWahl : 2;
-  const bool reihenAn = f.reihen && f.reihenWahl >= 0 && f.reihenWahl < static_cast<int>(core::Rstaff.size());
-  std::vector<int> behalten;
-  for (std::size_t i = 0; i < akte.size(); ++i) {
-    const systems::TSysAkte& a = akte[i];
-    if (f.bank && f.bankWahl != a.bk) continue;
-    if (f.zw && f.zwWahl != a.zw) continue;
-    if (f.dw && f.dwWahl != a.dw) continue;
-    if (reihenAn) {
-      const auto& [von, bis] = core::Rstaff[static_cast<std::size_t>(f.reihenWahl)];
-      if (a.tr < von || a.tr > bis) continue;
-    }
-    if (f.garantie && a.nRang < 12 - g) continue;
-    behalten.push_back(static_cast<int>(i));
-  }
-  return behalten;
-}
-
 std::string AnwendenPruefen(bool listeLeer, const systems::TSysAkte* system, bool allesGekr, int strukturZw,
                             int strukturDw) {
   if (listeLeer) return "Bitte überprüfen Sie Ihre System-Filter.\r\rIch breche erst einmal ab.";

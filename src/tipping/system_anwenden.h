@@ -2,8 +2,7 @@
 // Applying a reduced system to a tip structure: the system's rows are written over two-way and
 // three-way positions only; laid onto the structure, the bankers get their one sign in every
 // row, two-way position m lies on the (m + 1)-th two-way match and the three-way positions on
-// the three-way matches in match order. Also the filtering of the system catalogue by the
-// selection of the main window.
+// the three-way matches in match order.
 
 #include <cstdint>
 #include <string>
@@ -16,27 +15,6 @@
 #include "tipping/tippstruktur.h"
 
 namespace rw::tipping {
-
-// --- Filtering the catalogue -------------------------------------------------------------
-
-// The five filters of the system selection: a check box each and the chosen item of its list
-// (-1 when nothing is chosen). Items: bankers "0".."10", two-ways and three-ways "0".."13" (the
-// item index is the count), row ranges the 11 classes of Rstaff, guarantees "2. Rang",
-// "3. Rang", "4. Rang".
-struct SystemFilter {
-  bool reihen = false, dw = false, zw = false, bank = false, garantie = false;
-  int reihenWahl = -1, dwWahl = -1, zwWahl = -1, bankWahl = -1, garantieWahl = -1;
-};
-
-// The items of the five selection lists.
-std::vector<std::string> ReihenItems();     // "0 - 12", "13 - 48", …
-std::vector<std::string> ZahlItems(int bis);  // "0" .. bis
-std::vector<std::string> GarantieItems();   // "2. Rang", "3. Rang", "4. Rang"
-
-// Catalogue positions that pass the checked filters, in catalogue order. A checked count filter
-// with nothing chosen passes no entry; a checked row filter with no range chosen does not filter;
-// a checked guarantee filter with nothing chosen keeps the systems that guarantee rank 4.
-std::vector<int> SystemeFiltern(const std::vector<systems::TSysAkte>& akte, const SystemFilter& f);
 
 // --- Applying -------------------------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app_state.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/routines.h"
@@ -167,8 +166,8 @@ TippreihenText TippreihenAusText(std::string_view text) {
   return e;
 }
 
-EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& datei, int column, bool tipp,
-                                  AppState& st) {
+EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& datei, int column,
+                                  const matchday::TSpieltag* spieltag) {
   const std::vector<std::uint8_t> bytes = core::DateiLesen(datei);
   const TippreihenText gelesen = TippreihenAusText(TextDekodieren(bytes));
 
@@ -187,11 +186,7 @@ EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& dat
   }
   ZeilennummernSchreiben(grid, 1, n, 40);
 
-  if (tipp) {
-    if (st.mitSpieltag) matchday::QFschreiben(grid, column, true, st);
-  } else if (st.mitLiveSpieltag) {
-    matchday::QFschreiben(grid, column, false, st);
-  }
+  if (spieltag) e.qf = matchday::QFschreiben(grid, column, *spieltag);
   e.gefuellt = true;
   return e;
 }

@@ -6,16 +6,15 @@
 // (systems::ProofMemo).
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/string_grid.h"
-
-namespace rw {
-struct AppState;
-}
+#include "matchday/quotenfaktor.h"
+#include "matchday/spieltag.h"
 
 namespace rw::tipping {
 
@@ -58,14 +57,15 @@ struct EinleseErgebnis {
   bool gefuellt = false;       // the grid was filled (also with no rows, for an empty file)
   std::string meldung;         // a message to show, if any
   bool editorOeffnen = false;  // open the file in the text editor
+  std::optional<matchday::QFWerte> qf;  // the quota factors written, if any
 };
 
 // Reads a tip-row file into a grid: rows 1..n get the signs in columns 1..13 (other cells of
 // those rows emptied) and their centred row numbers, the row count becomes n + 1. Then the quota
-// factors go into the given column (none when it is 13 or less): with the match day for tipping
-// when `tipp` is set and one is loaded, else with the live match day when one is loaded. A
-// refused file leaves the grid unchanged. core::DateiFehler when the file cannot be read.
-EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& datei, int column, bool tipp,
-                                  AppState& st);
+// factors go into the given column (none when it is 13 or less) with the tendencies of the given
+// match day (none without one). A refused file leaves the grid unchanged. core::DateiFehler when
+// the file cannot be read.
+EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& datei, int column,
+                                  const matchday::TSpieltag* spieltag);
 
 }  // namespace rw::tipping

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/app_state.h"
 #include "core/lookup_tables.h"
 #include "systems/sys_intern.h"
 #include "tipping/grid_routinen.h"
@@ -88,8 +87,9 @@ int VollsystemGarantieNr(const core::VollMimik& vm) {
   return systems::VSysGarantieNummer(zw, dw);
 }
 
-int VollsystemEntwickeln(std::int64_t count, bool toGrid, core::StringGrid& grid, AppState& st) {
-  std::vector<core::Reihe> reihen = VollsystemReihen(st.VMimik);
+int VollsystemEntwickeln(std::int64_t count, bool toGrid, core::StringGrid& grid, const core::VollMimik& vm,
+                         std::vector<core::Reihe>& alle13er) {
+  std::vector<core::Reihe> reihen = VollsystemReihen(vm);
   if (count >= 0 && static_cast<std::int64_t>(reihen.size()) > count) reihen.resize(static_cast<std::size_t>(count));
   if (toGrid) {
     const int n = static_cast<int>(reihen.size());
@@ -98,9 +98,9 @@ int VollsystemEntwickeln(std::int64_t count, bool toGrid, core::StringGrid& grid
     for (int r = 1; r <= n; ++r) TippreiheSchreiben(grid, r, reihen[static_cast<std::size_t>(r - 1)]);
     ZeilennummernSchreiben(grid, 1, n, grid.ColWidth(0));
   } else {
-    st.Alle13er = std::move(reihen);
+    alle13er = std::move(reihen);
   }
-  return VollsystemGarantieNr(st.VMimik);
+  return VollsystemGarantieNr(vm);
 }
 
 }  // namespace rw::tipping

@@ -11,10 +11,6 @@
 #include "core/string_grid.h"
 #include "tipping/tippstruktur.h"
 
-namespace rw {
-struct AppState;
-}
-
 namespace rw::tipping {
 
 // Full systems of this many rows or more stay out of the grid.
@@ -36,10 +32,11 @@ std::vector<core::Reihe> VollsystemReihen(const core::VollMimik& vm);
 // counts of the pattern, 0 when there is none.
 int VollsystemGarantieNr(const core::VollMimik& vm);
 
-// Writes the `count` rows of the full system of st.VMimik into the grid (toGrid: count + 1 rows,
+// Writes the `count` rows of the full system of a pattern into the grid (toGrid: count + 1 rows,
 // columns 1..13 the signs, column 0 the centred row number for the current width of column 0,
-// the rest of each row emptied) or into st.Alle13er (replaced). Returns VollsystemGarantieNr.
-int VollsystemEntwickeln(std::int64_t count, bool toGrid, core::StringGrid& grid, AppState& st);
+// the rest of each row emptied) or into alle13er (replaced). Returns VollsystemGarantieNr.
+int VollsystemEntwickeln(std::int64_t count, bool toGrid, core::StringGrid& grid, const core::VollMimik& vm,
+                         std::vector<core::Reihe>& alle13er);
 
 // The refusal of "Tippreihen als Voll-System generieren" for an incomplete structure.
 inline constexpr const char* kVollsystemUnvollstaendig =

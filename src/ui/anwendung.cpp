@@ -7,7 +7,7 @@
 
 #include "core/arbeitsordner.h"
 #include "core/day_count.h"
-#include "systems/sys_katalog.h"
+#include "systems/katalog.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/optionen.h"
 #include "ui/plattform.h"
@@ -58,18 +58,17 @@ Anwendung::~Anwendung() {
 }
 
 void Anwendung::Vorbereiten() {
-  state_.firstgame = core::Now() + 100;
-  state_.lastgame = 0;
+  state_.live.firstgame = core::Now() + 100;
+  state_.live.lastgame = 0;
   state_.ordner = core::ArbeitsordnerBilden(plattform_.GetShellFolder().toStdString(),
                                             std::getenv("REIHENWERK_HOME"), plattform_.TempOrdner().toStdString());
   core::ArbeitsordnerAnlegen(state_.ordner);
   // The system catalogue: built-in systems, then the user's from the catalogue file.
   try {
     std::string hinweis;
-    state_.sysAkteAnz = systems::SysAkteLaden(state_, &hinweis);
+    state_.katalog.SysAkteLaden(state_.ordner, &hinweis);
     if (!hinweis.empty()) prompter_.Info(QString::fromStdString(hinweis));
   } catch (const std::exception& e) {
-    state_.sysAkteAnz = static_cast<std::int32_t>(state_.sysAkte.size());
     prompter_.Fehler(QString::fromUtf8(e.what()));
   }
   optionen_ = std::make_unique<Optionen>(QString::fromStdString(state_.ordner.OptionenIni()));
@@ -81,7 +80,7 @@ void Anwendung::Starten() {
   start_->show();
   QApplication::processEvents();
   Vorbereiten();
-  start_->SysAnzZeigen(state_.sysInternAnz, state_.sysAkteAnz);
+  start_->SysAnzZeigen(state_.katalog.sysInternAnz(), state_.katalog.sysAkteAnz());
   FensterErstellen();
   start_->StartFertig();
   QObject::connect(start_, &TFStart::Weiter, start_, [this] { WeiterClick(); });

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "core/app_state.h"
+#include "state/app_state.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/kontext.h"
 #include "ui/windows/tf_start.h"

@@ -1,5 +1,6 @@
 #include "ui/tippreihen_lesen.h"
 
+#include "state/app_state.h"
 #include "tipping/tippreihen_datei.h"
 #include "ui/plattform.h"
 #include "ui/prompter.h"
@@ -7,7 +8,9 @@
 namespace rw::ui {
 
 bool SpielscheinToGrid(Kontext& k, core::StringGrid& grid, const QString& datei, int column, bool tipp) {
-  const tipping::EinleseErgebnis e = tipping::SpielscheinToGrid(grid, datei.toStdString(), column, tipp, k.state);
+  const tipping::EinleseErgebnis e =
+      tipping::SpielscheinToGrid(grid, datei.toStdString(), column, QFSpieltag(k.state, tipp));
+  if (e.qf) k.state.tippen.QF = *e.qf;
   if (!e.meldung.empty()) k.prompter.Fehler(QString::fromStdString(e.meldung));
   if (e.editorOeffnen) k.plattform.TexteditorOeffnen(datei);
   return e.gefuellt;

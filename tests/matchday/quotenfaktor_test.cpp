@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
 #include "core/routines.h"
 
 namespace rw::matchday {
@@ -83,60 +82,51 @@ TEST(QFS, ClassBoundariesAndThousandsSeparators) {
 }
 
 TEST(QFschreiben, WritesColumnAndKeepsValuesAndExtremes) {
-  AppState st;
-  st.SpieltagTipp = Favoriten(50);
-  st.SpieltagLive = Favoriten(60);
   core::StringGrid g = Gitter({"1111111111111", "0111111111111", "X111111111112"});
-  QFschreiben(g, 14, true, st);
+  const auto qf = QFschreiben(g, 14, Favoriten(50));
   EXPECT_EQ(g.Cells(14, 1), "194,6");
   EXPECT_EQ(g.Cells(14, 2), "97,31");
   EXPECT_EQ(g.Cells(14, 3), "48,65");  // "X" is the draw: 3^13 / 2^15
-  ASSERT_EQ(st.QFarr.size(), 3u);
-  EXPECT_NEAR(st.QFarr[0], 194.62, 0.005);
-  EXPECT_EQ(st.QFmax, st.QFarr[0]);
-  EXPECT_EQ(st.QFmin, st.QFarr[2]);
+  ASSERT_TRUE(qf);
+  ASSERT_EQ(qf->QFarr.size(), 3u);
+  EXPECT_NEAR(qf->QFarr[0], 194.62, 0.005);
+  EXPECT_EQ(qf->QFmax, qf->QFarr[0]);
+  EXPECT_EQ(qf->QFmin, qf->QFarr[2]);
 
-  // The live match day for the results window.
-  QFschreiben(g, 14, false, st);
+  // Another match day overwrites the column.
+  QFschreiben(g, 14, Favoriten(60));
   EXPECT_EQ(g.Cells(14, 1), QAnzeige(1594323 * std::pow(0.6, 13)));
 }
 
 TEST(QFschreiben, MinimumStays10000WhenEveryRowIsAbove) {
-  AppState st;
-  st.SpieltagTipp = Favoriten(90);  // the favourites' row: 3^13 * 0.9^13, about 405 000
+  // The favourites' row: 3^13 * 0.9^13, about 405 000.
   core::StringGrid g = Gitter({"1111111111111", "1111111111111"});
-  QFschreiben(g, 14, true, st);
-  EXPECT_EQ(st.QFmin, 10000);
-  EXPECT_GT(st.QFmax, 405000);
+  const auto qf = QFschreiben(g, 14, Favoriten(90));
+  ASSERT_TRUE(qf);
+  EXPECT_EQ(qf->QFmin, 10000);
+  EXPECT_GT(qf->QFmax, 405000);
   EXPECT_EQ(g.Cells(14, 1), "405.255,5");
 }
 
 TEST(QFschreiben, NothingHappensOrChangesWhenItCannotRun) {
-  AppState st;
-  st.SpieltagTipp = Favoriten(50);
-  st.QFarr = {7.0};
-  st.QFmin = 7;
-  st.QFmax = 7;
+  const TSpieltag sp = Favoriten(50);
   const auto unveraendert = [&](const core::StringGrid& g, const char* fall) {
-    EXPECT_EQ(st.QFarr, std::vector<double>{7.0}) << fall;
-    EXPECT_EQ(st.QFmin, 7) << fall;
-    EXPECT_EQ(st.QFmax, 7) << fall;
     for (int r = 1; r < g.RowCount(); ++r) EXPECT_EQ(g.Cells(14, r), "") << fall;
   };
 
   core::StringGrid leer(15, 4);  // cell [1, 1] empty
-  QFschreiben(leer, 14, true, st);
+  EXPECT_FALSE(QFschreiben(leer, 14, sp));
   unveraendert(leer, "leer");
 
   core::StringGrid g = Gitter({"1111111111111"});
-  QFschreiben(g, 13, true, st);  // a sign column is never overwritten
+  EXPECT_FALSE(QFschreiben(g, 13, sp));  // a sign column is never overwritten
   EXPECT_EQ(g.Cells(13, 1), "1");
   unveraendert(g, "Spalte 13");
 
   // A damaged row further down: refused before the first row is written.
   core::StringGrid kaputt = Gitter({"1111111111111", "111111111111?"});
   try {
-    QFschreiben(kaputt, 14, true, st);
+    QFschreiben(kaputt, 14, sp);
     FAIL();
   } catch (const core::KonvertierungsFehler& e) {
     EXPECT_STREQ(e.what(), "Reihe 2 hat in Spiel 13 kein Tippzeichen (1, 0 oder 2), ihr Quotenfaktor kann nicht "

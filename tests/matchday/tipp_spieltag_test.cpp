@@ -6,7 +6,6 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/app_state.h"
 #include "core/day_count.h"
 #include "core/file_io.h"
 #include "core/routines.h"
@@ -79,15 +78,14 @@ TEST(AnpfiffText, WeekdayAndTime) {
 }
 
 TEST(TippSpieltagUebernehmen, ClassFourIsShownAndCountedAsThree) {
-  AppState st;
-  st.TendM[1] = ~core::Reihe{0};  // what an earlier match day left
   TSpieltag s = Beispiel();
   s.tendnum[2][3] = 4;
   s.tendnum[5][2] = 0;  // no class: plain panel, in no set
   s.tendnum[6][1] = 9;
-  const SpieltagAnzeige anz = TippSpieltagUebernehmen(st, s, "/x/a.sptag");
+  const TippSpieltag st = TippSpieltagUebernehmen(s);
+  const SpieltagAnzeige& anz = st.anzeige;
 
-  EXPECT_EQ(st.SpieltagTipp.tendnum[2][3], 3);
+  EXPECT_EQ(st.spieltag.tendnum[2][3], 3);
   EXPECT_EQ(anz.spiel[2].klasse[3], 3);
   EXPECT_TRUE(st.TendM[3] & core::CodeBit(core::Code(2, 3)));
   EXPECT_EQ(anz.spiel[5].klasse[2], 0);
@@ -96,16 +94,13 @@ TEST(TippSpieltagUebernehmen, ClassFourIsShownAndCountedAsThree) {
     EXPECT_FALSE(st.TendM[c] & core::CodeBit(core::Code(5, 2)));
     EXPECT_FALSE(st.TendM[c] & core::CodeBit(core::Code(6, 1)));
   }
-  // The sets are rebuilt, not added to: 13 home wins minus the unclassed one.
+  // 13 home wins minus the unclassed one.
   EXPECT_EQ(core::Anzahl(st.TendM[1]), 12);
   EXPECT_EQ(core::Anzahl(st.TendM[2]), 12);
   EXPECT_EQ(core::Anzahl(st.TendM[3]), 13);
-  EXPECT_TRUE(st.mitSpieltag);
-  EXPECT_EQ(st.eingelesenerSpTag, "/x/a.sptag");
 }
 
 TEST(TippSpieltagUebernehmen, MatchLinesAsShown) {
-  AppState st;
   TSpieltag s = Beispiel();
   s.team[1][1] = "Bayern München";
   s.tendenz[1][1] = 1234.5;
@@ -123,7 +118,7 @@ TEST(TippSpieltagUebernehmen, MatchLinesAsShown) {
   s.auslosung[4] = true;
   s.auslosung[5] = true;
   s.anpfiff[5] = s.anpfiff[1];
-  const SpieltagAnzeige anz = TippSpieltagUebernehmen(st, s, "a");
+  const SpieltagAnzeige anz = TippSpieltagUebernehmen(s).anzeige;
 
   EXPECT_EQ(anz.datum, "16.03.2024");
   EXPECT_EQ(anz.spiel[1].paarung, "Bayern München - Gast 1");

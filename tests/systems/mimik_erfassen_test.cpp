@@ -18,7 +18,7 @@ std::array<int, 3> Arr(const core::TMimik& m) { return {m.arr[1], m.arr[2], m.ar
 
 // Every position p of a captured raw system carries the codes 3p-2, 3p-1, 3p; the positions
 // after the two-ways and three-ways are bankers that always hit (anz 1, no flags).
-void PruefePositionen(const AppState& st, int zwDw) {
+void PruefePositionen(const Rohsystem& st, int zwDw) {
   for (int p = 1; p <= 13; ++p) {
     const core::TMimik& m = st.mimik[p];
     EXPECT_EQ(Arr(m), (std::array<int, 3>{3 * p - 2, 3 * p - 1, 3 * p})) << "position " << p;
@@ -46,8 +46,7 @@ TEST(Mimikerfassen, EightRowsOverFiveTwoWays) {
     Zeilen memo = MemoZeilen(text);
     int zeile = 0;
     ASSERT_EQ(ProofMemo(memo, zeile), kMemoOk);
-    AppState st;
-    Mimikerfassen(memo, st);
+    const Rohsystem st = Mimikerfassen(memo);
     EXPECT_EQ(st.strukturAnz, (std::array<std::int32_t, 4>{8, 5, 0, 8}));
     ASSERT_EQ(st.SlMimik.size(), 8u);
     EXPECT_EQ(st.SlMimik[0], (Zeilen{"1", "1", "0", "1", "1"}));
@@ -68,9 +67,7 @@ TEST(Mimikerfassen, TwoWaysFirstThenThreeWaysBankersDropped) {
       "0,1,2,2,0",
       "2,1,1,1,2",
   };
-  AppState st;
-  st.SlMimik = {{"alt"}};
-  Mimikerfassen(memo, st);
+  const Rohsystem st = Mimikerfassen(memo);
 
   EXPECT_EQ(st.strukturAnz, (std::array<std::int32_t, 4>{9, 2, 2, 3}));
   EXPECT_EQ(st.SlMimik, (Liste{{"1", "0", "1", "0"}, {"2", "0", "0", "2"}, {"1", "2", "2", "1"}}));
@@ -101,8 +98,7 @@ TEST(Mimikerfassen, ScanOfAColumnStopsOnceAllThreeSignsAreSeen) {
   // so it counts as a fourth sign and the column is neither two-way nor three-way.
   // Only the first character of an item is looked at.
   const Zeilen memo{"1,1", "0,7", "20,0", "7,2"};
-  AppState st;
-  Mimikerfassen(memo, st);
+  const Rohsystem st = Mimikerfassen(memo);
   EXPECT_EQ(st.strukturAnz, (std::array<std::int32_t, 4>{12, 0, 1, 4}));
   EXPECT_TRUE(st.mimik[1].dw);
   EXPECT_FALSE(st.mimik[1].m.contains('7'));
@@ -111,10 +107,7 @@ TEST(Mimikerfassen, ScanOfAColumnStopsOnceAllThreeSignsAreSeen) {
 }
 
 TEST(Mimikerfassen, EmptyMemoGivesThirteenBankers) {
-  AppState st;
-  st.SlMimik = {{"1", "0"}};
-  st.strukturAnz = {11, 2, 0, 1};
-  Mimikerfassen({}, st);
+  const Rohsystem st = Mimikerfassen({});
   EXPECT_EQ(st.strukturAnz, (std::array<std::int32_t, 4>{13, 0, 0, 0}));
   EXPECT_TRUE(st.SlMimik.empty());
   PruefePositionen(st, 0);

@@ -162,24 +162,20 @@ TEST_F(SysInternTest, TellingEntriesAndRows) {
 }
 
 TEST_F(SysInternTest, SystemZuweisenCopiesAsFarAsBothReach) {
-  rw::AppState st;
-  SystemZuweisen(st, 1, 8, 5);
-  ASSERT_EQ(st.pufSys.size(), 8u);
-  EXPECT_EQ(Zeilen(st.pufSys)[0], "44444");
-  EXPECT_EQ(Zeilen(st.pufSys)[7], "55544");
+  const PufSys eins = SystemZuweisen(1, 8, 5);
+  ASSERT_EQ(eins.size(), 8u);
+  EXPECT_EQ(Zeilen(eins)[0], "44444");
+  EXPECT_EQ(Zeilen(eins)[7], "55544");
 
   // More rows and columns than the table has: the rest stays zero; fewer: cut.
-  SystemZuweisen(st, 2, 10, 5);
-  ASSERT_EQ(st.pufSys.size(), 10u);
-  EXPECT_EQ(st.pufSys[8], (std::vector<std::uint8_t>{3, 3, 2, 1, 0}));
-  EXPECT_EQ(st.pufSys[9], (std::vector<std::uint8_t>(5, 0)));
-  SystemZuweisen(st, 2, 2, 2);
-  EXPECT_EQ(st.pufSys, (std::vector<std::vector<std::uint8_t>>{{1, 1}, {1, 2}}));
+  const PufSys zwei = SystemZuweisen(2, 10, 5);
+  ASSERT_EQ(zwei.size(), 10u);
+  EXPECT_EQ(zwei[8], (std::vector<std::uint8_t>{3, 3, 2, 1, 0}));
+  EXPECT_EQ(zwei[9], (std::vector<std::uint8_t>(5, 0)));
+  EXPECT_EQ(SystemZuweisen(2, 2, 2), (PufSys{{1, 1}, {1, 2}}));
 
-  for (int falsch : {0, 298, -1}) {
-    SystemZuweisen(st, falsch, 3, 4);
-    EXPECT_EQ(st.pufSys, (std::vector<std::vector<std::uint8_t>>(3, std::vector<std::uint8_t>(4, 0)))) << falsch;
-  }
+  for (int falsch : {0, 298, -1})
+    EXPECT_EQ(SystemZuweisen(falsch, 3, 4), (PufSys(3, std::vector<std::uint8_t>(4, 0)))) << falsch;
 }
 
 TEST(VSysGarantie, OrderAndCounts) {

@@ -9,6 +9,7 @@
 
 #include "core/file_io.h"
 #include "systems/sys_intern.h"
+#include "systems/katalog.h"
 #include "systems/sys_katalog.h"
 
 using namespace rw::systems;
@@ -24,12 +25,12 @@ class SysKatalogTest : public ::testing::Test {
     wurzel_ = fs::temp_directory_path() /
               ("rw_katalog_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(wurzel_);
-    st.ordner = rw::core::ArbeitsordnerBilden("", wurzel_.string().c_str(), "/tmp");
-    rw::core::ArbeitsordnerAnlegen(st.ordner);
+    ordner = rw::core::ArbeitsordnerBilden("", wurzel_.string().c_str(), "/tmp");
+    rw::core::ArbeitsordnerAnlegen(ordner);
   }
   void TearDown() override { fs::remove_all(wurzel_); }
 
-  std::string Akte() const { return st.ordner.AnwPfad + "SysAkte.rwk"; }
+  std::string Akte() const { return ordner.AnwPfad + "SysAkte.rwk"; }
   Bytes DateiBytes(const std::string& pfad) const { return rw::core::DateiLesen(pfad); }
   std::string Text(const std::string& pfad) const {
     const Bytes b = DateiBytes(pfad);
@@ -60,37 +61,38 @@ class SysKatalogTest : public ::testing::Test {
   }
   // Loads the catalogue, saves one proved system of two rows over two two-ways and a three-way.
   int EinesSpeichern(const std::string& satz = "Das System garantiert den 3. Gewinnrang und zwar mindestens 1-mal.") {
-    return SystemSpeichern(st, NeueAkte({10, 2, 1, 2}, 11, true, satz), {{4, 5, 1}, {5, 4, 3}});
+    return katalog.SystemSpeichern(NeueAkte({10, 2, 1, 2}, 11, true, satz), {{4, 5, 1}, {5, 4, 3}});
   }
   int SysPoolDateien() const {
     int n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(st.ordner.SysPfad)) ++n;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner.SysPfad)) ++n;
     return n;
   }
 
   fs::path wurzel_;
-  rw::AppState st;
+  rw::core::Arbeitsordner ordner;
+  Katalog katalog;
 };
 
 }  // namespace
 
 TEST_F(SysKatalogTest, FreshProfileHasTheBuiltInSystemsAndNoFile) {
-  EXPECT_EQ(SysAkteLaden(st), 297);
-  EXPECT_EQ(st.sysInternAnz, 297);
-  EXPECT_EQ(st.sysAkteAnz, 297);
-  EXPECT_EQ(st.SysAkteFN, Akte());
+  EXPECT_EQ(katalog.SysAkteLaden(ordner), 297);
+  EXPECT_EQ(katalog.sysInternAnz(), 297);
+  EXPECT_EQ(katalog.sysAkteAnz(), 297);
+  EXPECT_EQ(katalog.SysAkteFN(), Akte());
   EXPECT_FALSE(fs::exists(Akte()));
-  EXPECT_EQ(st.sysAkte[15], SysInternAkte(16));
+  EXPECT_EQ(katalog.sysAkte()[15], SysInternAkte(16));
 }
 
 TEST_F(SysKatalogTest, FirstSaveWritesTheCatalogueAndOneRowFile) {
-  SysAkteLaden(st);
+  katalog.SysAkteLaden(ordner);
   EXPECT_EQ(EinesSpeichern(), 297);
   const Bytes akte = DateiBytes(Akte());
   ASSERT_EQ(akte.size(), 298 * TSysAkte::kSize);
   EXPECT_EQ(TSysAkte::Lesen(akte), SysInternAkte(1));
   const TSysAkte neu = TSysAkte::Lesen(std::span(akte).subspan(297 * TSysAkte::kSize));
-  EXPECT_EQ(neu, st.sysAkte[297]);
+  EXPECT_EQ(neu, katalog.sysAkte()[297]);
   EXPECT_EQ((std::array{neu.bk, neu.zw, neu.dw, neu.tr, neu.nRang}), (std::array{10, 2, 1, 2, 11}));
   EXPECT_TRUE(neu.gar);
   EXPECT_FALSE(neu.intern);
@@ -101,13 +103,12 @@ TEST_F(SysKatalogTest, FirstSaveWritesTheCatalogueAndOneRowFile) {
   EXPECT_EQ(akte.back(), 0);
 
   EXPECT_EQ(SysPoolDateien(), 1);
-  EXPECT_EQ(Text(st.ordner.SysPfad + neu.fn), "4,5,1\r\n5,4,3\r\n");
+  EXPECT_EQ(Text(ordner.SysPfad + neu.fn), "4,5,1\r\n5,4,3\r\n");
 
   // A new run reads it back unchanged.
-  rw::AppState zweiter;
-  zweiter.ordner = st.ordner;
-  EXPECT_EQ(SysAkteLaden(zweiter), 298);
-  EXPECT_EQ(zweiter.sysAkte, st.sysAkte);
+  Katalog zweiter;
+  EXPECT_EQ(zweiter.SysAkteLaden(ordner), 298);
+  EXPECT_EQ(zweiter.sysAkte(), katalog.sysAkte());
 }
 
 TEST_F(SysKatalogTest, ForeignBuiltInPartIsReplacedAndUserRecordsKeepTheirOrder) {
@@ -126,11 +127,11 @@ TEST_F(SysKatalogTest, ForeignBuiltInPartIsReplacedAndUserRecordsKeepTheirOrder)
   const Bytes b = Datei(fremd);
   rw::core::DateiAtomarSchreiben(Akte(), b);
 
-  EXPECT_EQ(SysAkteLaden(st), 300);
-  EXPECT_EQ(st.sysInternAnz, 297);
-  for (int i = 0; i < 297; ++i) ASSERT_EQ(st.sysAkte[static_cast<std::size_t>(i)], SysInternAkte(i + 1)) << i;
-  EXPECT_EQ(std::vector<TSysAkte>(st.sysAkte.begin() + 297, st.sysAkte.end()), nutzer);
-  EXPECT_EQ(DateiBytes(Akte()), Datei(st.sysAkte));
+  EXPECT_EQ(katalog.SysAkteLaden(ordner), 300);
+  EXPECT_EQ(katalog.sysInternAnz(), 297);
+  for (int i = 0; i < 297; ++i) ASSERT_EQ(katalog.sysAkte()[static_cast<std::size_t>(i)], SysInternAkte(i + 1)) << i;
+  EXPECT_EQ(std::vector<TSysAkte>(katalog.sysAkte().begin() + 297, katalog.sysAkte().end()), nutzer);
+  EXPECT_EQ(DateiBytes(Akte()), Datei(katalog.sysAkte()));
 }
 
 TEST_F(SysKatalogTest, OwnCatalogueIsTakenAsItIsAndDifferingBuiltInsAreRenewed) {
@@ -139,8 +140,8 @@ TEST_F(SysKatalogTest, OwnCatalogueIsTakenAsItIsAndDifferingBuiltInsAreRenewed) 
   akte.push_back(Nutzer(2, 1, 2, "abcdef"));
   rw::core::DateiAtomarSchreiben(Akte(), Datei(akte));
   const auto vorher = fs::last_write_time(Akte());
-  EXPECT_EQ(SysAkteLaden(st), 298);
-  EXPECT_EQ(st.sysAkte, akte);
+  EXPECT_EQ(katalog.SysAkteLaden(ordner), 298);
+  EXPECT_EQ(katalog.sysAkte(), akte);
   EXPECT_EQ(fs::last_write_time(Akte()), vorher);
 
   // 297 built-in records that are not this program's (an older set of tables): ours replace
@@ -148,12 +149,11 @@ TEST_F(SysKatalogTest, OwnCatalogueIsTakenAsItIsAndDifferingBuiltInsAreRenewed) 
   akte[86].notiz = "Das System garantiert den 4. Gewinnrang und zwar mindestens 1-mal.";
   akte[86].nRang = 10;
   rw::core::DateiAtomarSchreiben(Akte(), Datei(akte));
-  rw::AppState neu;
-  neu.ordner = st.ordner;
-  EXPECT_EQ(SysAkteLaden(neu), 298);
-  EXPECT_EQ(neu.sysAkte[86], SysInternAkte(87));
-  EXPECT_EQ(neu.sysAkte[297], akte[297]);
-  EXPECT_EQ(DateiBytes(Akte()), Datei(neu.sysAkte));
+  Katalog neu;
+  EXPECT_EQ(neu.SysAkteLaden(ordner), 298);
+  EXPECT_EQ(neu.sysAkte()[86], SysInternAkte(87));
+  EXPECT_EQ(neu.sysAkte()[297], akte[297]);
+  EXPECT_EQ(DateiBytes(Akte()), Datei(neu.sysAkte()));
 }
 
 TEST_F(SysKatalogTest, DamagedOrUnreadableCatalogueLosesNothing) {
@@ -165,97 +165,96 @@ TEST_F(SysKatalogTest, DamagedOrUnreadableCatalogueLosesNothing) {
   b.insert(b.end(), 57, 7);
   rw::core::DateiAtomarSchreiben(Akte(), b);
   std::string hinweis;
-  EXPECT_EQ(SysAkteLaden(st, &hinweis), 298);
+  EXPECT_EQ(katalog.SysAkteLaden(ordner, &hinweis), 298);
   EXPECT_NE(hinweis.find("unvollständigen Eintrag (57 Bytes)"), std::string::npos) << hinweis;
   EXPECT_EQ(DateiBytes(Akte()), b);
 
   // A catalogue that cannot be read: the built-in systems, and saving refuses to overwrite it.
   fs::remove(Akte());
   fs::create_directories(Akte() + "/drin");
-  rw::AppState kaputt;
-  kaputt.ordner = st.ordner;
-  EXPECT_THROW(SysAkteLaden(kaputt), rw::core::DateiFehler);
-  EXPECT_EQ(kaputt.sysAkte.size(), 297u);
-  EXPECT_TRUE(kaputt.SysAkteFN.empty());
-  EXPECT_THROW(SystemSpeichern(kaputt, NeueAkte({10, 2, 1, 2}, 11, true, "x"), {{4, 5, 1}, {5, 4, 3}}),
+  Katalog kaputt;
+  EXPECT_THROW(kaputt.SysAkteLaden(ordner), rw::core::DateiFehler);
+  EXPECT_EQ(kaputt.sysAkte().size(), 297u);
+  EXPECT_TRUE(kaputt.SysAkteFN().empty());
+  EXPECT_THROW(kaputt.SystemSpeichern(NeueAkte({10, 2, 1, 2}, 11, true, "x"), {{4, 5, 1}, {5, 4, 3}}),
                rw::core::DateiFehler);
-  EXPECT_EQ(kaputt.sysAkte.size(), 297u);
+  EXPECT_EQ(kaputt.sysAkte().size(), 297u);
   EXPECT_EQ(SysPoolDateien(), 0);
 }
 
 TEST_F(SysKatalogTest, FailedCatalogueWriteLeavesNoTrace) {
-  SysAkteLaden(st);
+  katalog.SysAkteLaden(ordner);
   EinesSpeichern();
   const Bytes vorher = DateiBytes(Akte());
   // The catalogue's name now taken by a folder: replacing it fails.
   fs::remove(Akte());
   fs::create_directories(Akte() + "/drin");
   EXPECT_THROW(EinesSpeichern(), rw::core::DateiFehler);
-  EXPECT_EQ(st.sysAkte.size(), 298u);
+  EXPECT_EQ(katalog.sysAkte().size(), 298u);
   EXPECT_EQ(SysPoolDateien(), 1);
-  EXPECT_THROW(SystemLoeschen(st, 297), rw::core::DateiFehler);
-  EXPECT_EQ(st.sysAkte.size(), 298u);
+  EXPECT_THROW(katalog.SystemLoeschen(297), rw::core::DateiFehler);
+  EXPECT_EQ(katalog.sysAkte().size(), 298u);
   EXPECT_EQ(SysPoolDateien(), 1);
   (void)vorher;
 }
 
 TEST_F(SysKatalogTest, DuplicateCheckFindsBuiltInAndOwnSystems) {
-  SysAkteLaden(st);
+  katalog.SysAkteLaden(ordner);
   // The numbers of built-in system 1 (8 bankers, 5 two-ways, 8 rows, 12 hits guaranteed).
   const TSysAkte wieEins = NeueAkte({8, 5, 0, 8}, 12, true, "egal");
-  ASSERT_TRUE(sysVorhanden(st, wieEins).has_value());
-  EXPECT_TRUE(*sysVorhanden(st, wieEins));
+  ASSERT_TRUE(katalog.sysVorhanden(wieEins).has_value());
+  EXPECT_TRUE(*katalog.sysVorhanden(wieEins));
   // Differs only in the guarantee flag or the hits: no match.
-  EXPECT_FALSE(sysVorhanden(st, NeueAkte({8, 5, 0, 8}, 11, true, "")).has_value());
+  EXPECT_FALSE(katalog.sysVorhanden(NeueAkte({8, 5, 0, 8}, 11, true, "")).has_value());
 
   const TSysAkte eigen = NeueAkte({10, 2, 1, 2}, 11, true, "x");
-  EXPECT_FALSE(sysVorhanden(st, eigen).has_value());
+  EXPECT_FALSE(katalog.sysVorhanden(eigen).has_value());
   EinesSpeichern();
-  ASSERT_TRUE(sysVorhanden(st, eigen).has_value());
-  EXPECT_FALSE(*sysVorhanden(st, eigen));
+  ASSERT_TRUE(katalog.sysVorhanden(eigen).has_value());
+  EXPECT_FALSE(*katalog.sysVorhanden(eigen));
   // Saved again (the user said yes): a second entry with a row file of its own.
   EinesSpeichern();
-  EXPECT_EQ(st.sysAkte.size(), 299u);
-  EXPECT_NE(st.sysAkte[297].fn, st.sysAkte[298].fn);
+  EXPECT_EQ(katalog.sysAkte().size(), 299u);
+  EXPECT_NE(katalog.sysAkte()[297].fn, katalog.sysAkte()[298].fn);
   EXPECT_EQ(SysPoolDateien(), 2);
 }
 
 TEST_F(SysKatalogTest, SentenceIsCutAfter150Characters) {
-  SysAkteLaden(st);
+  katalog.SysAkteLaden(ordner);
   const std::string satz = std::string(148, 'x') + "äöü";  // 151 characters
   EinesSpeichern(satz);
-  EXPECT_EQ(st.sysAkte[297].notiz, std::string(148, 'x') + "äö");
+  EXPECT_EQ(katalog.sysAkte()[297].notiz, std::string(148, 'x') + "äö");
   const Bytes akte = DateiBytes(Akte());
   EXPECT_EQ(akte[297 * TSysAkte::kSize + 29], 150);
   EXPECT_EQ(NotizKuerzen("kurz"), "kurz");
 }
 
 TEST_F(SysKatalogTest, DeletingTheLastUserSystemThenSavingAppendsAfterTheBuiltIns) {
-  SysAkteLaden(st);
+  katalog.SysAkteLaden(ordner);
   EinesSpeichern();
-  const std::string fn = st.sysAkte[297].fn;
-  SystemLoeschen(st, 297);
-  EXPECT_EQ(st.sysAkteAnz, 297);
-  EXPECT_FALSE(fs::exists(st.ordner.SysPfad + fn));
+  const std::string fn = katalog.sysAkte()[297].fn;
+  katalog.SystemLoeschen(297);
+  EXPECT_EQ(katalog.sysAkteAnz(), 297);
+  EXPECT_FALSE(fs::exists(ordner.SysPfad + fn));
   EXPECT_EQ(DateiBytes(Akte()).size(), 297 * TSysAkte::kSize);
 
   EXPECT_EQ(EinesSpeichern(), 297);
   EXPECT_EQ(DateiBytes(Akte()).size(), 298 * TSysAkte::kSize);
 
   // A user system whose row file is gone is deleted all the same; built-in ones never.
-  fs::remove(st.ordner.SysPfad + st.sysAkte[297].fn);
-  SystemLoeschen(st, 297);
-  EXPECT_EQ(st.sysAkteAnz, 297);
-  EXPECT_THROW(SystemLoeschen(st, 0), std::invalid_argument);
-  EXPECT_THROW(SystemLoeschen(st, 297), std::out_of_range);
-  EXPECT_EQ(st.sysAkteAnz, 297);
+  fs::remove(ordner.SysPfad + katalog.sysAkte()[297].fn);
+  katalog.SystemLoeschen(297);
+  EXPECT_EQ(katalog.sysAkteAnz(), 297);
+  EXPECT_THROW(katalog.SystemLoeschen(0), std::invalid_argument);
+  EXPECT_THROW(katalog.SystemLoeschen(297), std::out_of_range);
+  EXPECT_EQ(katalog.sysAkteAnz(), 297);
 }
 
 TEST_F(SysKatalogTest, Descriptions) {
-  SysAkteLaden(st);
-  EXPECT_EQ(SysBeschreibung(st, 0), "8 Bänke, 5 ZW, 0 DW in 8 Reihen *");
-  EXPECT_EQ(SysBeschreibung(st, 15), "0 Bänke, 13 ZW, 0 DW in 512 Reihen *");
-  EXPECT_EQ(SysBeschreibung(st, 16), "5 Bänke, 6 ZW, 2 DW in 64 Reihen");
+  katalog.SysAkteLaden(ordner);
+  EXPECT_EQ(katalog.SysBeschreibung(0), "8 Bänke, 5 ZW, 0 DW in 8 Reihen *");
+  EXPECT_EQ(katalog.SysBeschreibung(15), "0 Bänke, 13 ZW, 0 DW in 512 Reihen *");
+  EXPECT_EQ(katalog.SysBeschreibung(16), "5 Bänke, 6 ZW, 2 DW in 64 Reihen");
   EXPECT_EQ(SysBeschreibung(Nutzer(7, 5, 1215, "abcdef"), 297), "1 Bank, 7 ZW, 5 DW in 1215 Reihen");
   EXPECT_EQ(SysBeschreibung(Nutzer(7, 5, 3, "abcdef"), 3), "1 Bank, 7 ZW, 5 DW in 3 Reihen *");
 }
@@ -263,25 +262,24 @@ TEST_F(SysKatalogTest, Descriptions) {
 TEST_F(SysKatalogTest, FileNamesAreSixDifferentLettersNotInUse) {
   std::set<std::string> namen;
   for (int i = 0; i < 200; ++i) {
-    const std::string n = fnBilden(st.ordner.SysPfad);
+    const std::string n = fnBilden(ordner.SysPfad);
     ASSERT_TRUE(std::regex_match(n, std::regex("[a-z]{6}"))) << n;
     ASSERT_EQ(std::set<char>(n.begin(), n.end()).size(), 6u) << n;
     namen.insert(n);
-    Schreiben(st.ordner.SysPfad + n, "");
+    Schreiben(ordner.SysPfad + n, "");
   }
   EXPECT_EQ(namen.size(), 200u);  // every name was free when drawn
 }
 
 TEST_F(SysKatalogTest, RowFileIsReadOrRefusedWithNothingApplied) {
-  SysAkteLaden(st);
+  katalog.SysAkteLaden(ordner);
   EinesSpeichern();  // 2 rows over 2 two-ways and 1 three-way
-  const std::string datei = st.ordner.SysPfad + st.sysAkte[297].fn;
-  FillPufSys(st, 297, 2, 3);
-  EXPECT_EQ(st.pufSys, (std::vector<std::vector<std::uint8_t>>{{4, 5, 1}, {5, 4, 3}}));
+  const std::string datei = ordner.SysPfad + katalog.sysAkte()[297].fn;
+  EXPECT_EQ(katalog.pufSys(297, 2, 3), (PufSys{{4, 5, 1}, {5, 4, 3}}));
+  EXPECT_EQ(katalog.Reihen(297), (PufSys{{4, 5, 1}, {5, 4, 3}}));
   // Lines written without commas or with LF only read the same.
   Schreiben(datei, "451\n543");
-  FillPufSys(st, 297, 2, 3);
-  EXPECT_EQ(st.pufSys, (std::vector<std::vector<std::uint8_t>>{{4, 5, 1}, {5, 4, 3}}));
+  EXPECT_EQ(katalog.pufSys(297, 2, 3), (PufSys{{4, 5, 1}, {5, 4, 3}}));
 
   const struct {
     const char* inhalt;  // nullptr: the file is missing
@@ -294,20 +292,18 @@ TEST_F(SysKatalogTest, RowFileIsReadOrRefusedWithNothingApplied) {
       {"4,5,4\r\n5,4,3\r\n", "in Reihe 1 an Stelle 3 das Zeichen \"4\"; erlaubt sind dort nur 1, 2 und 3."},
       {"4,5,1\r\n5,ä,3\r\n", "das Zeichen \"ä\""},
   };
-  st.pufSys = {{9}};
   for (const auto& f : faelle) {
     if (f.inhalt)
       Schreiben(datei, f.inhalt);
     else
       fs::remove(datei);
     try {
-      FillPufSys(st, 297, 2, 3);
+      katalog.pufSys(297, 2, 3);
       ADD_FAILURE() << "accepted: " << (f.inhalt ? f.inhalt : "(missing)");
     } catch (const rw::core::DateiFehler& e) {
       const std::string m = e.what();
       EXPECT_NE(m.find(f.meldung), std::string::npos) << m;
       EXPECT_NE(m.find("Ich breche erst einmal ab."), std::string::npos) << m;
     }
-    EXPECT_EQ(st.pufSys, (std::vector<std::vector<std::uint8_t>>{{9}}));
   }
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
 #include "core/number_text.h"
 #include "core/routines.h"
 
@@ -104,9 +103,7 @@ TEST_F(Sortierung, UnsortableColumnsLeaveTheGridAsItWas) {
 TEST(Mehrwege, ColumnsWithOneTwoOrThreeSignsAndTheCounters) {
   // Match 1 banker "1"; 2 two-way 1/0; 3 two-way 0/2; 4 three-way; 5 banker "2"; the rest "0".
   core::StringGrid g = Gitter({{"11012" "00000000", ""}, {"10202" "00000000", ""}, {"11222" "00000000", ""}});
-  AppState st;
-  st.Baenke[2][5] = true;  // another grid's evaluation stays as it is
-  const auto z = Mehrwege(g, 1, st);
+  const auto z = Mehrwege(g);
   ASSERT_TRUE(z);
   EXPECT_EQ(z->baenke, 10);
   EXPECT_EQ(z->zw, 2);
@@ -115,15 +112,14 @@ TEST(Mehrwege, ColumnsWithOneTwoOrThreeSignsAndTheCounters) {
   const bool bank[] = {true, false, false, false, true, true, true, true, true, true, true, true, true};
   const bool zwei[] = {false, true, true, false, false, false, false, false, false, false, false, false, false};
   for (int i = 1; i <= 13; ++i) {
-    EXPECT_EQ(st.Baenke[1][static_cast<std::size_t>(i)], bank[i - 1]) << i;
-    EXPECT_EQ(st.ZWe[1][static_cast<std::size_t>(i)], zwei[i - 1]) << i;
+    EXPECT_EQ(z->Baenke[static_cast<std::size_t>(i)], bank[i - 1]) << i;
+    EXPECT_EQ(z->ZWe[static_cast<std::size_t>(i)], zwei[i - 1]) << i;
   }
-  EXPECT_TRUE(st.Baenke[2][5]);
+  EXPECT_FALSE(z->Baenke[0] || z->ZWe[0]);
 
-  // An empty grid changes nothing.
+  // An empty grid gives nothing to keep.
   core::StringGrid leer(15, 5);
-  EXPECT_FALSE(Mehrwege(leer, 1, st));
-  EXPECT_TRUE(st.Baenke[1][1]);
+  EXPECT_FALSE(Mehrwege(leer));
 }
 
 TEST(ReiheAusGrid, ReadsSignsAndRefusesOthers) {

@@ -38,9 +38,7 @@ TEST(SystemReihenAnwenden, BuiltInSystemOneOnAStructure) {
   // VEW50_8: five two-ways, here matches 9..13 on "1"/"0", bankers "2".
   std::vector<std::string> g(13, "2");
   for (int i = 8; i < 13; ++i) g[static_cast<std::size_t>(i)] = "10";
-  AppState st;
-  systems::SystemZuweisen(st, 1, 8, 5);
-  const std::vector<core::Reihe> r = SystemReihenAnwenden(StrkMimikBilden(Struktur(g)), st.pufSys, 5, 0, 8);
+  const std::vector<core::Reihe> r = SystemReihenAnwenden(StrkMimikBilden(Struktur(g)), systems::SystemZuweisen(1, 8, 5), 5, 0, 8);
   const char* erwartet[] = {"11111", "11001", "10100", "10010", "01110", "01000", "00101", "00011"};
   ASSERT_EQ(r.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(core::TextAusReihe(r[i]), std::string("22222222") + erwartet[i]);
@@ -115,47 +113,6 @@ TEST(AnwendenPruefen, RefusalsInOrder) {
   for (const auto& f : faelle)
     EXPECT_EQ(AnwendenPruefen(f.leer, f.mitSystem ? &sys : nullptr, f.komplett, f.zw, f.dw), f.meldung)
         << f.leer << f.mitSystem << f.komplett << f.zw << f.dw;
-}
-
-TEST(SystemeFiltern, FiltersInOrderOfTheSelection) {
-  const auto akte = [](int bk, int zw, int dw, int tr, int nRang) {
-    systems::TSysAkte a;
-    a.bk = bk;
-    a.zw = zw;
-    a.dw = dw;
-    a.tr = tr;
-    a.nRang = nRang;
-    return a;
-  };
-  const std::vector<systems::TSysAkte> k = {akte(5, 3, 5, 92, 11), akte(5, 3, 5, 10, 10), akte(8, 5, 0, 8, 12),
-                                            akte(0, 0, 13, 1215, 10), akte(6, 2, 5, 130, 9)};
-  const auto filter = [](auto f) {
-    SystemFilter s;
-    f(s);
-    return s;
-  };
-  const struct {
-    const char* name;
-    SystemFilter f;
-    std::vector<int> erwartet;
-  } faelle[] = {
-      {"none", {}, {0, 1, 2, 3, 4}},
-      {"structure 5/3/5", filter([](SystemFilter& s) { s.bank = s.zw = s.dw = true; s.bankWahl = 5; s.zwWahl = 3; s.dwWahl = 5; }), {0, 1}},
-      {"DW 5", filter([](SystemFilter& s) { s.dw = true; s.dwWahl = 5; }), {0, 1, 4}},
-      {"rows 0 - 12", filter([](SystemFilter& s) { s.reihen = true; s.reihenWahl = 0; }), {1, 2}},
-      {"rows 0 - 120 overlaps", filter([](SystemFilter& s) { s.reihen = true; s.reihenWahl = 6; }), {0, 1, 2}},
-      {"rows checked, no range", filter([](SystemFilter& s) { s.reihen = true; }), {0, 1, 2, 3, 4}},
-      {"ZW checked, nothing chosen", filter([](SystemFilter& s) { s.zw = true; }), {}},
-      {"rank 2", filter([](SystemFilter& s) { s.garantie = true; s.garantieWahl = 0; }), {2}},
-      {"rank 3", filter([](SystemFilter& s) { s.garantie = true; s.garantieWahl = 1; }), {0, 2}},
-      {"guarantee, nothing chosen: rank 4", filter([](SystemFilter& s) { s.garantie = true; }), {0, 1, 2, 3}},
-      {"unchecked choices count for nothing", filter([](SystemFilter& s) { s.bankWahl = 1; s.garantieWahl = 0; }), {0, 1, 2, 3, 4}},
-  };
-  for (const auto& f : faelle) EXPECT_EQ(SystemeFiltern(k, f.f), f.erwartet) << f.name;
-  EXPECT_EQ(ReihenItems().front(), "0 - 12");
-  EXPECT_EQ(ReihenItems().back(), "961 - 6000");
-  EXPECT_EQ(ZahlItems(10).size(), 11u);
-  EXPECT_EQ(GarantieItems()[2], "4. Rang");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/app_state.h"
 #include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/routines.h"
@@ -88,8 +87,7 @@ TEST_F(Ordner, RoundTripInBothFormsReplacesRowsAndNumbersThem) {
     GridtoSpielschein(quelle, datei, csv);
     // The target held more rows, and quota factors that no longer belong to them.
     core::StringGrid ziel = Gitter({"1111111111111", "1111111111111", "1111111111111", "1111111111111"});
-    AppState st;
-    const EinleseErgebnis e = SpielscheinToGrid(ziel, datei, 14, true, st);
+    const EinleseErgebnis e = SpielscheinToGrid(ziel, datei, 14, nullptr);
     EXPECT_TRUE(e.gefuellt);
     EXPECT_TRUE(e.meldung.empty());
     EXPECT_EQ(ziel.RowCount(), 4);
@@ -164,8 +162,7 @@ TEST(TippreihenAusText, RefusalsNameTheFault) {
 TEST_F(Ordner, RefusedFileLeavesTheGridUnchanged) {
   Schreiben("kaputt.txt", "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n1,0,2\r\n");
   core::StringGrid g = Gitter({"1111111111111", "2222222222222"});
-  AppState st;
-  const EinleseErgebnis e = SpielscheinToGrid(g, Pfad("kaputt.txt"), 14, true, st);
+  const EinleseErgebnis e = SpielscheinToGrid(g, Pfad("kaputt.txt"), 14, nullptr);
   EXPECT_FALSE(e.gefuellt);
   EXPECT_TRUE(e.editorOeffnen);
   EXPECT_EQ(g.RowCount(), 3);
@@ -177,8 +174,7 @@ TEST_F(Ordner, EmptyFileReportsAndLeavesHeadingsOnly) {
   for (const std::string inhalt : {std::string(), std::string("\r\n  \r\n\t\r\n")}) {
     Schreiben("leer.txt", inhalt);
     core::StringGrid g = Gitter({"1111111111111"});
-    AppState st;
-    const EinleseErgebnis e = SpielscheinToGrid(g, Pfad("leer.txt"), 14, true, st);
+    const EinleseErgebnis e = SpielscheinToGrid(g, Pfad("leer.txt"), 14, nullptr);
     EXPECT_TRUE(e.gefuellt);
     EXPECT_EQ(e.meldung, "Das Textfeld ist leer, es gibt nichts zu verarbeiten.");
     EXPECT_EQ(g.RowCount(), 1);
@@ -188,38 +184,35 @@ TEST_F(Ordner, EmptyFileReportsAndLeavesHeadingsOnly) {
 
 TEST_F(Ordner, MissingFileThrows) {
   core::StringGrid g = Gitter({"1111111111111"});
-  AppState st;
-  EXPECT_THROW(SpielscheinToGrid(g, Pfad("gibtsnicht.txt"), 14, true, st), core::DateiFehler);
+  EXPECT_THROW(SpielscheinToGrid(g, Pfad("gibtsnicht.txt"), 14, nullptr), core::DateiFehler);
   EXPECT_EQ(g.RowCount(), 2);
 }
 
 TEST_F(Ordner, QuotaFactorsFromTheMatchDayOfTheCaller) {
   Schreiben("q.txt", "1111111111111\r\n0111111111111\r\n");
-  AppState st;
+  matchday::TSpieltag favoriten, gleich;
   for (int a = 1; a <= 13; ++a) {
-    st.SpieltagTipp.tendenz[a][1] = 50;
-    st.SpieltagTipp.tendenz[a][2] = 25;
-    st.SpieltagTipp.tendenz[a][3] = 25;
-    st.SpieltagLive.tendenz[a][1] = 100.0 / 3;
-    st.SpieltagLive.tendenz[a][2] = 100.0 / 3;
-    st.SpieltagLive.tendenz[a][3] = 100.0 / 3;
+    favoriten.tendenz[a][1] = 50;
+    favoriten.tendenz[a][2] = 25;
+    favoriten.tendenz[a][3] = 25;
+    for (int k = 1; k <= 3; ++k) gleich.tendenz[a][k] = 100.0 / 3;
   }
   core::StringGrid g(15, 1);
-  // Tipping, but no match day read yet: no quota factors.
-  SpielscheinToGrid(g, Pfad("q.txt"), 14, true, st);
+  // No match day: no quota factors.
+  EXPECT_FALSE(SpielscheinToGrid(g, Pfad("q.txt"), 14, nullptr).qf);
   EXPECT_EQ(g.Cells(14, 1), "");
-  st.mitSpieltag = true;
-  SpielscheinToGrid(g, Pfad("q.txt"), 14, true, st);
+  const EinleseErgebnis e = SpielscheinToGrid(g, Pfad("q.txt"), 14, &favoriten);
   EXPECT_EQ(g.Cells(14, 1), "194,6");
   EXPECT_EQ(g.Cells(14, 2), "97,31");
-  EXPECT_NEAR(st.QFmax, 1594323 * std::pow(0.5, 13), 1e-9);
-  // The results window's grid takes the live match day; a grid without a QF column none.
-  st.mitLiveSpieltag = true;
+  ASSERT_TRUE(e.qf);
+  EXPECT_NEAR(e.qf->QFmax, 1594323 * std::pow(0.5, 13), 1e-9);
+  EXPECT_EQ(e.qf->QFarr.size(), 2u);
+  // Another column; a grid without a QF column gets none.
   core::StringGrid live(17, 1);
-  SpielscheinToGrid(live, Pfad("q.txt"), 16, false, st);
+  SpielscheinToGrid(live, Pfad("q.txt"), 16, &gleich);
   EXPECT_EQ(live.Cells(16, 1), "1,000");
   core::StringGrid ohne(14, 1);
-  SpielscheinToGrid(ohne, Pfad("q.txt"), 13, true, st);
+  EXPECT_FALSE(SpielscheinToGrid(ohne, Pfad("q.txt"), 13, &gleich).qf);
   EXPECT_EQ(ohne.RowCount(), 3);
   EXPECT_EQ(ohne.ColCount(), 14);
 }

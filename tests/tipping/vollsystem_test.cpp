@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/app_state.h"
+#include "state/app_state.h"
 #include "core/routines.h"
 #include "struktur_aus_gruppen.h"
 #include "systems/sys_intern.h"
@@ -72,7 +72,7 @@ TEST(Vollsystem, MixedStructureMatchesANestedLoop) {
 }
 
 TEST(VollsystemEntwickeln, GridBelowTheThresholdMemoryAbove) {
-  AppState st;
+  TippZustand st;
   // 10 three-ways and 3 bankers: 59 049 rows into the grid.
   auto gruppen = Gleich("102");
   gruppen[0] = gruppen[5] = gruppen[12] = "2";
@@ -83,7 +83,7 @@ TEST(VollsystemEntwickeln, GridBelowTheThresholdMemoryAbove) {
   const std::int64_t w = VollsystemAnzahl(st.VMimik);
   ASSERT_EQ(w, 59049);
   ASSERT_LT(w, kVollsystemGrenze);
-  const int nr = VollsystemEntwickeln(w, true, g, st);
+  const int nr = VollsystemEntwickeln(w, true, g, st.VMimik, st.Alle13er);
   EXPECT_EQ(nr, systems::VSysGarantieNummer(0, 10));
   EXPECT_EQ(systems::VSysGarantie[static_cast<std::size_t>(nr)].tr, 59049);
   EXPECT_EQ(g.RowCount(), 59050);
@@ -98,17 +98,17 @@ TEST(VollsystemEntwickeln, GridBelowTheThresholdMemoryAbove) {
   gruppen[0] = gruppen[12] = "1";
   st.VMimik = VMimikBilden(Struktur(gruppen));
   ASSERT_EQ(VollsystemAnzahl(st.VMimik), 177147);
-  EXPECT_EQ(VollsystemEntwickeln(177147, false, g, st), systems::VSysGarantieNummer(0, 11));
+  EXPECT_EQ(VollsystemEntwickeln(177147, false, g, st.VMimik, st.Alle13er), systems::VSysGarantieNummer(0, 11));
   EXPECT_EQ(st.Alle13er.size(), 177147u);
   EXPECT_EQ(core::TextAusReihe(st.Alle13er[1]), "1111111111101");
   EXPECT_EQ(g.RowCount(), 59050);
 }
 
 TEST(VollsystemEntwickeln, ThirteenBankersIsOneRowWithoutGuaranteeEntry) {
-  AppState st;
-  st.VMimik = VMimikBilden(Struktur(Gleich("0")));
+  const core::VollMimik vm = VMimikBilden(Struktur(Gleich("0")));
+  std::vector<core::Reihe> alle13er;
   core::StringGrid g(15, 18);
-  EXPECT_EQ(VollsystemEntwickeln(1, true, g, st), 0);
+  EXPECT_EQ(VollsystemEntwickeln(1, true, g, vm, alle13er), 0);
   EXPECT_EQ(g.RowCount(), 2);
   EXPECT_EQ(GridReihe(g, 1), "0000000000000");
   // Adding rows is then allowed, and finds no further row.

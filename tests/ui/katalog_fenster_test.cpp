@@ -125,7 +125,7 @@ class KatalogFensterTest : public QObject {
     QVERIFY(system_->Image1()->isVisible());
     QCOMPARE(Liste(), QStringList{QStringLiteral("10 Bänke, 0 ZW, 3 DW in 3 Reihen")});
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("1"));
-    const TSysAkte& neu = t_->app->State().sysAkte.back();
+    const TSysAkte& neu = t_->app->State().katalog.sysAkte().back();
     QCOMPARE(QString::fromStdString(neu.notiz), system_->LBewertung()->text());
 
     // The next processing hides the mark; the same system again asks, and "Nein" keeps all.
@@ -161,7 +161,7 @@ class KatalogFensterTest : public QObject {
     QCOMPARE(t_->prompter.Protokoll().first().art, SkriptPrompter::Art::Fehler);
     QVERIFY(t_->prompter.LetzterText().contains(QStringLiteral("SysAkte.rwk")));
     QCOMPARE(SysPool(), 0);
-    QCOMPARE(t_->app->State().sysAkteAnz, 297);
+    QCOMPARE(t_->app->State().katalog.sysAkteAnz(), 297);
     QVERIFY(system_->BSysSave()->isEnabled());
     QVERIFY(!system_->Image1()->isVisible());
   }
@@ -242,7 +242,7 @@ class KatalogFensterTest : public QObject {
     Speichern();
     QVERIFY(t_->prompter.Protokoll().isEmpty());  // no duplicate left behind
     QCOMPARE(AkteGroesse(), qint64(298 * 180));
-    QCOMPARE(t_->app->State().sysAkte[297].tr, 3);
+    QCOMPARE(t_->app->State().katalog.sysAkte()[297].tr, 3);
     QCOMPARE(verw_->slWahl1(), QStringList{"297"});
   }
 };

@@ -63,8 +63,8 @@ class SystemFensterTest : public QObject {
     QVERIFY(!fenster_->PHinweis()->isVisible());
     QCOMPARE(fenster_->Gauge1()->value(), 1000);
     QVERIFY(fenster_->m1()->isVisible());  // the memo panel is back
-    QVERIFY(t_.app->State().GewGar);
-    QCOMPARE(t_.app->State().NiedrRang, 13);
+    QVERIFY(t_.app->State().system.GewGar);
+    QCOMPARE(t_.app->State().system.NiedrRang, 13);
   }
 
   void systemWithoutGuaranteeShowsTheNote() {
@@ -72,7 +72,7 @@ class SystemFensterTest : public QObject {
     QVERIFY(fenster_->PHinweis()->isVisible());
     QVERIFY(fenster_->LBewertung()->text().startsWith(QStringLiteral("Das System garantiert keinen Gewinnrang.")));
     QCOMPARE(g2(1, 5), QStringLiteral("90"));  // 9 hits: outcomes four away from all three rows
-    QVERIFY(!t_.app->State().GewGar);
+    QVERIFY(!t_.app->State().system.GewGar);
     // The prize table still lists only outcomes with a prize.
     QVERIFY(fenster_->g3().RowCount() >= 2);
     QVERIFY(g3(4, 1) != QStringLiteral("729"));

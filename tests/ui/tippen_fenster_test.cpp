@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "core/app_state.h"
+#include "state/app_state.h"
 #include "core/lookup_tables.h"
 #include "test_anwendung.h"
 #include "ui/optionen.h"
@@ -114,7 +114,7 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(f_->PQuote(1, 2)->palette().color(QPalette::Window), Farbe(rw::core::defABCCol[2]));
     QCOMPARE(f_->PQuote(2, 3)->palette().color(QPalette::Window), Farbe(rw::core::defABCCol[3]));
     QCOMPARE(f_->PQuote(2, 3)->palette().color(QPalette::WindowText), QColor(Qt::black));
-    rw::AppState& st = t_->app->State();
+    rw::TippZustand& st = t_->app->State().tippen;
     QCOMPARE(int{st.SpieltagTipp.tendnum[2][3]}, 3);
     QVERIFY(st.TendM[3] & rw::core::CodeBit(rw::core::Code(2, 3)));
     QVERIFY(st.mitSpieltag);
@@ -124,7 +124,7 @@ class TippenFensterTest : public QObject, MitHauptfenster {
 
     QCOMPARE(QString::fromStdString(g.Cells(14, 1)), QStringLiteral("196,4"));
     QCOMPARE(QString::fromStdString(g.Cells(14, 2)), QStringLiteral("197,0"));  // 35,5 % instead of 35,4 % in match 4
-    QCOMPARE(st.QFarr.size(), std::size_t{2});
+    QCOMPARE(st.QF.QFarr.size(), std::size_t{2});
 
     // The 13 match lines: frame i at top 8 + (i - 1) * (height + 4), the panel 13 heights + 64.
     const auto* panel = f_->findChild<QFrame*>(QStringLiteral("PSpiele"));
@@ -156,7 +156,7 @@ class TippenFensterTest : public QObject, MitHauptfenster {
   void unreadableMatchDayChangesNothing() {
     Starten();
     f_->TippSpieltagEinlesen(Beispiel("Beispiel-Spieltag.sptag"));
-    const rw::matchday::TSpieltag vorher = t_->app->State().SpieltagTipp;
+    const rw::matchday::TSpieltag vorher = t_->app->State().tippen.SpieltagTipp;
     const QString kurz = t_->Pfad(QStringLiteral("Spieltage/kurz.sptag"));
     Schreiben(kurz, Lesen(Beispiel("Beispiel-Spieltag.sptag")).left(1647));
 
@@ -167,7 +167,7 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Der Spieltag \"%1\" kann nicht gelesen werden. Die Datei ist zu kurz für einen Spieltag "
                             "(1648 Bytes erwartet, 1647 gefunden).").arg(kurz));
-    QVERIFY(t_->app->State().SpieltagTipp == vorher);
+    QVERIFY(t_->app->State().tippen.SpieltagTipp == vorher);
     QCOMPARE(f_->PPaarung(1)->text(), QStringLiteral("Dortmund - Frankfurt"));
     QCOMPARE(f_->LTag()->text(), QStringLiteral("16.03.2024"));
     QCOMPARE(Ini(QStringLiteral("BeimStartEinlesen/Spieltag")), Beispiel("Beispiel-Spieltag.sptag"));
@@ -184,7 +184,7 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     Starten();
     QCOMPARE(f_->LTag()->text(), QStringLiteral("16.03.2024"));
     QCOMPARE(f_->PPaarung(13)->text(), QStringLiteral("Karlsruhe - Schalke 04"));
-    QVERIFY(t_->app->State().mitSpieltag);
+    QVERIFY(t_->app->State().tippen.mitSpieltag);
     QVERIFY(t_->prompter.Protokoll().isEmpty());
     t_->Beenden();
 
@@ -195,7 +195,7 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Der zuletzt eingelesene Spieltag kann nicht wieder eingelesen werden.\r\r"
                             "Die Datei \"%1\" gibt es nicht.").arg(datei));
-    QVERIFY(!t_->app->State().mitSpieltag);
+    QVERIFY(!t_->app->State().tippen.mitSpieltag);
     QCOMPARE(f_->LTag()->text(), QString());
     QVERIFY(t_->app->ExistiertFenster(QStringLiteral("FLive")));  // start-up went on
   }

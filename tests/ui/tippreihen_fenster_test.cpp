@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <set>
 
-#include "core/app_state.h"
+#include "state/app_state.h"
 #include "core/lookup_tables.h"
 #include "core/routines.h"
 #include "matchday/quotenfaktor.h"
@@ -91,8 +91,7 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
   int Benutzersystem(int zw, int dw, const std::vector<std::vector<std::uint8_t>>& reihen) {
     const rw::systems::TSysAkte a = rw::systems::NeueAkte(
         {13 - zw - dw, zw, dw, static_cast<std::int32_t>(reihen.size())}, 9, false, "Eigenes System");
-    const int pos = rw::systems::SystemSpeichern(St(), a, reihen);
-    St().sysAkteAnz = static_cast<std::int32_t>(St().sysAkte.size());
+    const int pos = St().katalog.SystemSpeichern(a, reihen);
     // As the system window reports a saved system.
     emit static_cast<TFMain*>(t_->app->Fenster(FensterId::Main))->KatalogGeaendert();
     return pos;
@@ -109,9 +108,9 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     Starten();
     f_->TippSpieltagEinlesen(Beispiel("Beispiel-Spieltag.sptag"));
     QCOMPARE(Text("LComboTitel"), QStringLiteral("Sämtliche Systeme"));
-    QCOMPARE(Text("PAuswahl"), QString::number(St().sysAkte.size()));
+    QCOMPARE(Text("PAuswahl"), QString::number(St().katalog.sysAkte().size()));
     QCOMPARE(Kind<QComboBox>("ComboSys")->currentIndex(), 0);
-    QCOMPARE(Text("LBewertung"), QString::fromStdString(St().sysAkte[0].notiz));
+    QCOMPARE(Text("LBewertung"), QString::fromStdString(St().katalog.sysAkte()[0].notiz));
 
     Ankreuzen(kStruktur42);
     Kind<QCheckBox>("cbAuswahl")->setChecked(true);
@@ -122,25 +121,25 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     QVERIFY(!Kind<QCheckBox>("cbReihen")->isChecked());
     QCOMPARE(Text("LComboTitel"), QStringLiteral("Gefilterte Systeme"));
     int passend = 0;
-    for (const auto& a : St().sysAkte) passend += a.zw == 3 && a.dw == 5;
+    for (const auto& a : St().katalog.sysAkte()) passend += a.zw == 3 && a.dw == 5;
     QVERIFY(passend > 0);
     QCOMPARE(Text("PAuswahl"), QString::number(passend));
-    for (int k : f_->slWahl()) QVERIFY(St().sysAkte[static_cast<std::size_t>(k)].zw == 3);
+    for (int k : f_->slWahl()) QVERIFY(St().katalog.sysAkte()[static_cast<std::size_t>(k)].zw == 3);
     QCOMPARE(Kind<QComboBox>("ComboSys")->currentIndex(), 0);
 
     // A full system first, so that applying shows it is replaced.
     f_->BVollClick();
     QCOMPARE(Text("LDatei"), QStringLiteral("Voll-System"));
-    QVERIFY(St().VSysGarantieNr > 0);
+    QVERIFY(St().tippen.VSysGarantieNr > 0);
 
     Waehlen(41);  // "5 Bänke, 3 ZW, 5 DW in 92 Reihen"
-    QCOMPARE(Text("LBewertung"), QString::fromStdString(St().sysAkte[41].notiz));
+    QCOMPARE(Text("LBewertung"), QString::fromStdString(St().katalog.sysAkte()[41].notiz));
     Druecken("BAnwenden");
     QVERIFY2(t_->prompter.Protokoll().isEmpty(), qPrintable(t_->prompter.LetzterText()));
     QCOMPARE(Zeilen(), 92);
     QCOMPARE(Text("LReihen"), QStringLiteral("92"));
     QCOMPARE(Text("LDatei"), QString());
-    QCOMPARE(St().VSysGarantieNr, 0);
+    QCOMPARE(St().tippen.VSysGarantieNr, 0);
     // Row r is system row r on the structure: the codes of the table, the signs of the ticks.
     const std::vector<rw::systems::SystemReihe> sys = rw::systems::SysInternReihen(42);
     for (int r = 1; r <= 92; r += 13) {
@@ -153,18 +152,18 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
       QCOMPARE(G1().Cells(13, r), std::string(rw::core::ResultTransStr1[s[7]]));
       QCOMPARE(G1().Cells(7, r), std::string("2"));
       // The quota factor of the row with the match day read.
-      const double qf = rw::matchday::QF(St().SpieltagTipp, *rw::tipping::ReiheAusGrid(G1(), r)).value();
+      const double qf = rw::matchday::QF(St().tippen.SpieltagTipp, *rw::tipping::ReiheAusGrid(G1(), r)).value();
       QCOMPARE(QString::fromStdString(G1().Cells(14, r)), QString::fromStdString(rw::matchday::QAnzeige(qf)));
     }
     QCOMPARE(Zaehler(), (QStringList{"5", "3", "5", "1.944"}));
-    QVERIFY(St().Baenke[1][3] && St().ZWe[1][1] && !St().Baenke[1][2] && !St().ZWe[1][2]);
+    QVERIFY(St().tippen.Baenke[1][3] && St().tippen.ZWe[1][1] && !St().tippen.Baenke[1][2] && !St().tippen.ZWe[1][2]);
   }
 
   void countersShowTheSignsTheRowsUseAndUserSystemsApply() {
     Starten();
     // A user system over three three-ways whose third position always holds "1".
     const int pos = Benutzersystem(0, 3, {{1, 1, 1}, {2, 3, 1}, {3, 2, 1}});
-    QCOMPARE(Text("PAuswahl"), QString::number(St().sysAkte.size()));
+    QCOMPARE(Text("PAuswahl"), QString::number(St().katalog.sysAkte().size()));
     QCOMPARE(Kind<QComboBox>("ComboSys")->itemText(pos), QStringLiteral("10 Bänke, 0 ZW, 3 DW in 3 Reihen"));
     const char* gruppen[] = {"102", "1", "1", "102", "1", "1", "1", "1", "1", "1", "102", "1", "1"};
     Ankreuzen(gruppen);
@@ -174,13 +173,13 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(Zeilen(), 3);
     QCOMPARE(Zeile(2), QStringLiteral("0112111111111"));
     QCOMPARE(Zaehler(), (QStringList{"11", "0", "2", "9"}));
-    QVERIFY(St().Baenke[1][11]);
+    QVERIFY(St().tippen.Baenke[1][11]);
     // The ticks stay as they were.
     QCOMPARE(f_->Struktur().dw(), 3);
     QVERIFY(G1().Cells(14, 1).empty());  // no match day: no quota factor
 
     // Its row file gone: the error is shown and the rows stay.
-    const QString datei = QString::fromStdString(St().ordner.SysPfad + St().sysAkte[static_cast<std::size_t>(pos)].fn);
+    const QString datei = QString::fromStdString(St().ordner.SysPfad + St().katalog.sysAkte()[static_cast<std::size_t>(pos)].fn);
     QVERIFY(QFile::remove(datei));
     f_->B13BClick();
     Ankreuzen(gruppen);
@@ -225,7 +224,7 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     // No system passes: the list is empty, nothing to apply.
     Kind<QComboBox>("ComboDW")->setCurrentIndex(13);
     QVERIFY(Kind<QCheckBox>("cbDW")->isChecked());
-    QCOMPARE(Text("PAuswahl"), QString::number(St().sysAkte.size()));  // not filtering yet
+    QCOMPARE(Text("PAuswahl"), QString::number(St().katalog.sysAkte().size()));  // not filtering yet
     Kind<QComboBox>("ComboZW")->setCurrentIndex(13);
     Kind<QCheckBox>("cbFiltern")->setChecked(true);
     QCOMPARE(Text("PAuswahl"), QStringLiteral("0"));
@@ -244,7 +243,7 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     // Switching filtering off lists everything again.
     Kind<QCheckBox>("cbFiltern")->setChecked(false);
     QCOMPARE(Text("LComboTitel"), QStringLiteral("Sämtliche Systeme"));
-    QCOMPARE(Text("PAuswahl"), QString::number(St().sysAkte.size()));
+    QCOMPARE(Text("PAuswahl"), QString::number(St().katalog.sysAkte().size()));
   }
 
   void fullSystemsIntoTheGridOrIntoMemory() {
@@ -261,7 +260,7 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(Zeilen(), 432);
     QCOMPARE(Text("LReihen"), QStringLiteral("432"));
     QCOMPARE(Text("LDatei"), QStringLiteral("Voll-System"));
-    QCOMPARE(St().VSysGarantieNr, rw::systems::VSysGarantieNummer(4, 3));
+    QCOMPARE(St().tippen.VSysGarantieNr, rw::systems::VSysGarantieNummer(4, 3));
     QCOMPARE(Zaehler(), (QStringList{"6", "4", "3", "432"}));
     QCOMPARE(Reihen().size(), std::size_t{432});
     QVERIFY(!Kind<QFrame>("Pzuviel")->isVisible());
@@ -279,8 +278,8 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     QVERIFY(Kind<QFrame>("Pzuviel")->isVisible());
     QCOMPARE(imSpeicher.last().first().toBool(), true);
     QCOMPARE(Text("LReihen"), QStringLiteral("177147"));
-    QCOMPARE(St().Alle13er.size(), std::size_t{177147});
-    QCOMPARE(St().VSysGarantieNr, rw::systems::VSysGarantieNummer(0, 11));
+    QCOMPARE(St().tippen.Alle13er.size(), std::size_t{177147});
+    QCOMPARE(St().tippen.VSysGarantieNr, rw::systems::VSysGarantieNummer(0, 11));
     QCOMPARE(Zeilen(), 432);
     // The rows behind the note are not the full system: they are not saved, copied or analysed.
     t_->prompter.Leeren();
@@ -404,11 +403,11 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     // The filter window gets the rows as sets and the evaluation of the columns.
     f_->BFilter2Click();
     QVERIFY(t_->app->Fenster(FensterId::Filter)->isVisible());
-    QCOMPARE(St().ungefM.size(), std::size_t{92});
-    QCOMPARE(St().ungefM[0], *rw::tipping::ReiheAusGrid(G1(), 1));
-    QCOMPARE(St().PufGefM.at(1), St().ungefM);
-    QVERIFY(St().Baenke[2] == St().Baenke[1]);
-    QVERIFY(St().ZWe[2] == St().ZWe[1]);
+    QCOMPARE(St().filter.ungefM.size(), std::size_t{92});
+    QCOMPARE(St().filter.ungefM[0], *rw::tipping::ReiheAusGrid(G1(), 1));
+    QCOMPARE(St().filter.PufGefM.at(1), St().filter.ungefM);
+    QVERIFY(St().tippen.Baenke[2] == St().tippen.Baenke[1]);
+    QVERIFY(St().tippen.ZWe[2] == St().tippen.ZWe[1]);
     f_->AnalyseClick();
     QVERIFY(t_->app->Fenster(FensterId::Analyse)->isVisible());
     QCOMPARE(t_->prompter.Protokoll().size(), 2);  // the two save dialogs
@@ -435,7 +434,7 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
       const int code = rw::core::Code(a, rw::core::SignIndexOfDigit(z[0] - '0'));
       int klasse = 4;
       for (int k = 3; k >= 1; --k)
-        if (St().TendM[static_cast<std::size_t>(k)] & rw::core::CodeBit(code)) klasse = k;
+        if (St().tippen.TendM[static_cast<std::size_t>(k)] & rw::core::CodeBit(code)) klasse = k;
       QCOMPARE(f_->G1Zelle(a, 1).hintergrund, rw::core::defABCCol[static_cast<std::size_t>(klasse)]);
       QCOMPARE(f_->G1Zelle(a, 1).schrift, klasse == 1 ? rw::core::Farbe{0xFFFFFF} : rw::core::Farbe{0});
     }

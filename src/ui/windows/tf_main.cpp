@@ -15,11 +15,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/app_state.h"
 #include "core/routines.h"
+#include "state/app_state.h"
 #include "systems/garantie_anzeige.h"
 #include "systems/rohsystem.h"
 #include "systems/roh_eingabe.h"
+#include "systems/katalog.h"
 #include "systems/sys_katalog.h"
 #include "systems/system_bilden.h"
 #include "ui/grid_model.h"
@@ -288,7 +289,7 @@ void TFMain::BDelClick() { m1_->clear(); }
 
 void TFMain::BSysSaveClick() {
   if (!neueAkte_) return;
-  if (const std::optional<bool> intern = systems::sysVorhanden(k_.state, *neueAkte_)) {
+  if (const std::optional<bool> intern = k_.state.katalog.sysVorhanden(*neueAkte_)) {
     const QString frage =
         *intern ? QStringLiteral("Ein System mit identischen Parametern ist intern bereits vorhanden.\r\rSoll trotzdem "
                                  "gespeichert werden?")
@@ -296,7 +297,7 @@ void TFMain::BSysSaveClick() {
                                  "trotzdem gespeichert werden?");
     if (!k_.prompter.Frage(frage)) return;
   }
-  systems::SystemSpeichern(k_.state, *neueAkte_, neueReihen_);
+  k_.state.katalog.SystemSpeichern(*neueAkte_, neueReihen_);
   sysSave_->setEnabled(false);
   gespeichert_->setVisible(true);
   emit KatalogGeaendert();
@@ -322,9 +323,11 @@ void TFMain::bsSkinSpeedButton1Click() {
   LaufAnzeigen(true);
   core::GridLoeschen(g2_);
   hinweis_->setVisible(false);
+  SystemFensterZustand& st = k_.state.system;
+  st.roh = systems::RohsystemErfassen(memo);
   std::optional<systems::Garantie> g;
   try {
-    g = systems::RohsystemBeweisen(memo, k_.state, [this](int promille) {
+    g = systems::RohsystemBeweisen(st.roh, [this](int promille) {
       gauge_->setValue(promille);
       QApplication::processEvents();
       return true;
@@ -335,21 +338,24 @@ void TFMain::bsSkinSpeedButton1Click() {
   }
 
   // The system rows and their counts.
-  const auto& anz = k_.state.strukturAnz;
+  const auto& anz = st.roh.strukturAnz;
   for (int i = 0; i < 4; ++i) hdWerte_[i]->setText(QString::number(anz[static_cast<std::size_t>(i)]));
   QStringList zeilen;
-  zeilen.reserve(static_cast<qsizetype>(k_.state.SlSys.size()));
-  for (const auto& r : k_.state.SlSys) zeilen << QString::fromStdString(systems::SystemZeile(r));
+  zeilen.reserve(static_cast<qsizetype>(st.roh.SlSys.size()));
+  for (const auto& r : st.roh.SlSys) zeilen << QString::fromStdString(systems::SystemZeile(r));
   m2_->setPlainText(zeilen.join(QLatin1Char('\n')));
 
   if (g) {
+    st.NiedrRang = g->NiedrRang;
+    st.HochRang = g->HochRang;
+    st.GewGar = g->GewGar;
     systems::UebersichtSchreiben(g2_, *g);
     systems::GewinntabelleSchreiben(g3_, *g);
     const std::string satz = systems::SysBewertung(*g);
     bewertung_->setText(QString::fromStdString(satz));
     hinweis_->setVisible(!g->GewGar);
-    neueAkte_ = systems::NeueAkte(k_.state.strukturAnz, g->NiedrRang, g->GewGar, satz);
-    neueReihen_ = k_.state.SlSys;
+    neueAkte_ = systems::NeueAkte(st.roh.strukturAnz, g->NiedrRang, g->GewGar, satz);
+    neueReihen_ = st.roh.SlSys;
     sysSave_->setEnabled(true);
     gespeichert_->setVisible(false);
   }

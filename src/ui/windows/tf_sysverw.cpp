@@ -9,10 +9,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/app_state.h"
-#include "core/lookup_tables.h"
 #include "core/number_text.h"
-#include "systems/sys_katalog.h"
+#include "state/app_state.h"
+#include "systems/katalog.h"
 #include "ui/werkzeugknopf.h"
 
 namespace rw::ui {
@@ -132,17 +131,16 @@ TFSysVerw::TFSysVerw(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiter
 
 void TFSysVerw::FilterCombos() {
   const QSignalBlocker b1(comboBank_), b2(comboZW_), b3(comboDW_), b4(comboReihen_);
-  comboBank_->clear();
-  comboZW_->clear();
-  comboDW_->clear();
-  comboReihen_->clear();
-  for (int i = 0; i <= 10; ++i) comboBank_->addItem(QString::number(i));
-  for (int i = 0; i <= 13; ++i) {
-    comboZW_->addItem(QString::number(i));
-    comboDW_->addItem(QString::number(i));
-  }
-  for (const auto& [unten, oben] : core::Rstaff) comboReihen_->addItem(QStringLiteral("%1 - %2").arg(unten).arg(oben));
-  for (QComboBox* c : {comboBank_, comboZW_, comboDW_, comboReihen_}) c->setCurrentIndex(-1);
+  const auto fuellen = [](QComboBox* c, const std::vector<std::string>& items) {
+    c->clear();
+    for (const std::string& i : items) c->addItem(QString::fromStdString(i));
+    c->setCurrentIndex(-1);
+  };
+  // The same lists as the tip window's system selection.
+  fuellen(comboBank_, systems::ZahlItems(10));
+  fuellen(comboZW_, systems::ZahlItems(13));
+  fuellen(comboDW_, systems::ZahlItems(13));
+  fuellen(comboReihen_, systems::ReihenItems());
 }
 
 int TFSysVerw::Auflisten(const QList<int>& positionen) {
@@ -150,7 +148,7 @@ int TFSysVerw::Auflisten(const QList<int>& positionen) {
   comboSys_->clear();
   slWahl1_.clear();
   for (int i : positionen) {
-    comboSys_->addItem(QString::fromStdString(systems::SysBeschreibung(k_.state, i)));
+    comboSys_->addItem(QString::fromStdString(k_.state.katalog.SysBeschreibung(i)));
     slWahl1_ << QString::number(i);
   }
   // Nothing is chosen after a fill, so no sentence is shown.
@@ -160,31 +158,22 @@ int TFSysVerw::Auflisten(const QList<int>& positionen) {
 }
 
 int TFSysVerw::ComboSysFuellen() {
-  QList<int> positionen;
-  const auto& akte = k_.state.sysAkte;
-  for (std::size_t i = 0; i < akte.size(); ++i)
-    if (!akte[i].intern) positionen << static_cast<int>(i);
-  return Auflisten(positionen);
+  const std::vector<int> eigene = k_.state.katalog.Eigene();
+  return Auflisten(QList<int>(eigene.begin(), eigene.end()));
 }
 
 int TFSysVerw::SystemeFiltern() {
-  QList<int> positionen;
-  const auto& akte = k_.state.sysAkte;
-  const int reihenKlasse = comboReihen_->currentIndex();
-  for (std::size_t i = static_cast<std::size_t>(std::max(k_.state.sysInternAnz, 0)); i < akte.size(); ++i) {
-    const systems::TSysAkte& a = akte[i];
-    if (a.intern) continue;
-    if (cbBank_->isChecked() && comboBank_->currentIndex() != a.bk) continue;
-    if (cbZW_->isChecked() && comboZW_->currentIndex() != a.zw) continue;
-    if (cbDW_->isChecked() && comboDW_->currentIndex() != a.dw) continue;
-    // With no class chosen the row count does not filter.
-    if (cbReihen_->isChecked() && reihenKlasse >= 0) {
-      const auto& [unten, oben] = core::Rstaff[static_cast<std::size_t>(reihenKlasse)];
-      if (a.tr < unten || a.tr > oben) continue;
-    }
-    positionen << static_cast<int>(i);
-  }
-  return Auflisten(positionen);
+  systems::SystemFilter f;
+  f.bank = cbBank_->isChecked();
+  f.zw = cbZW_->isChecked();
+  f.dw = cbDW_->isChecked();
+  f.reihen = cbReihen_->isChecked();
+  f.bankWahl = comboBank_->currentIndex();
+  f.zwWahl = comboZW_->currentIndex();
+  f.dwWahl = comboDW_->currentIndex();
+  f.reihenWahl = comboReihen_->currentIndex();
+  const std::vector<int> positionen = k_.state.katalog.Filtern(f, true);
+  return Auflisten(QList<int>(positionen.begin(), positionen.end()));
 }
 
 void TFSysVerw::cbFilternClick() {
@@ -205,14 +194,14 @@ void TFSysVerw::FilterWahl(QCheckBox* box) {
 void TFSysVerw::ComboSysChange(int index) {
   if (index < 0 || index >= slWahl1_.size()) return;
   const int i = slWahl1_[index].toInt();
-  if (i >= 0 && static_cast<std::size_t>(i) < k_.state.sysAkte.size())
-    bewertung_->setText(QString::fromStdString(k_.state.sysAkte[static_cast<std::size_t>(i)].notiz));
+  if (i >= 0 && i < k_.state.katalog.sysAkteAnz())
+    bewertung_->setText(QString::fromStdString(k_.state.katalog.Eintrag(i).notiz));
 }
 
 void TFSysVerw::BLoeschenClick() {
   const int index = comboSys_->currentIndex();
   if (index < 0 || index >= slWahl1_.size()) return;
-  systems::SystemLoeschen(k_.state, slWahl1_[index].toInt());
+  k_.state.katalog.SystemLoeschen(slWahl1_[index].toInt());
   KatalogAnzeigen();
   emit KatalogGeaendert();
 }

@@ -19,13 +19,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/app_state.h"
 #include "core/binary_io.h"
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
 #include "core/routines.h"
-#include "matchday/quotenfaktor.h"
 #include "matchday/tipp_spieltag.h"
+#include "state/app_state.h"
 #include "ui/grid_view.h"
 #include "ui/optionen.h"
 #include "ui/plattform.h"
@@ -535,7 +534,7 @@ void TFTippen::KreuzeBauen() {
       else m->setCursor(Qt::ArrowCursor);
       Kreuze_[i][j] = m;
     }
-  k_.state.KreuzeGebaut = true;
+  k_.state.tippen.KreuzeGebaut = true;
 }
 
 void TFTippen::MarkenZeigen() {
@@ -620,7 +619,7 @@ void TFTippen::StrukturLaden(const QString& datei) {
     throw core::DateiFehler("Die Tippstruktur \"" + pfad + "\" kann nicht gelesen werden. " + e.what());
   }
   BKreuzeDelClick();
-  k_.state.StrukturGetippt = rec;
+  k_.state.tippen.StrukturGetippt = rec;
   struktur_.Laden(rec);
   MarkenZeigen();
   LDatei2_->setText(QFileInfo(datei).fileName());
@@ -640,10 +639,10 @@ void TFTippen::BSave2Click() {
   if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".strk");
 
   // Fields other than the ticks keep what the file read last in this run held.
-  tipping::TStrukturGetippt rec = k_.state.StrukturGetippt;
+  tipping::TStrukturGetippt rec = k_.state.tippen.StrukturGetippt;
   struktur_.Speichern(rec);
   core::DateiAtomarSchreiben(datei.toStdString(), rec.Schreiben());
-  k_.state.StrukturGetippt = rec;
+  k_.state.tippen.StrukturGetippt = rec;
   LDatei2_->setText(QFileInfo(datei).fileName());
 }
 
@@ -667,13 +666,18 @@ void TFTippen::TippSpieltagEinlesen(const QString& datei) {
   // what the window shows.
   matchday::TSpieltag sp = matchday::SpieltagDateiLesen(voll.toStdString());
 
-  AppState& st = k_.state;
+  TippZustand& st = k_.state.tippen;
   st.amEinlesen = true;
   struct Ende {
-    AppState& st;
+    TippZustand& st;
     ~Ende() { st.amEinlesen = false; }
   } ende{st};
-  const matchday::SpieltagAnzeige anz = matchday::TippSpieltagUebernehmen(st, std::move(sp), voll.toStdString());
+  matchday::TippSpieltag tipp = matchday::TippSpieltagUebernehmen(std::move(sp));
+  st.SpieltagTipp = std::move(tipp.spieltag);
+  st.TendM = tipp.TendM;
+  st.eingelesenerSpTag = voll.toStdString();
+  st.mitSpieltag = true;
+  const matchday::SpieltagAnzeige& anz = tipp.anzeige;
 
   const QColor grund = Qt::white;
   for (int a = 1; a <= 13; ++a) {
@@ -701,7 +705,7 @@ void TFTippen::TippSpieltagEinlesen(const QString& datei) {
 
   k_.optionen.SchreibeText(QStringLiteral("BeimStartEinlesen"), QStringLiteral("Spieltag"), voll);
   st.amEinlesen = false;
-  matchday::QFschreiben(g1_, 14, true, st);
+  QFschreiben(k_.state, g1_, 14, true);
 }
 
 void TFTippen::StartSpieltagLesen() {

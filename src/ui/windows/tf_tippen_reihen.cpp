@@ -19,14 +19,12 @@
 #include <QVBoxLayout>
 #include <numeric>
 
-#include "core/app_state.h"
 #include "core/lookup_tables.h"
 #include "core/number_text.h"
 #include "core/routines.h"
 #include "core/zufall.h"
-#include "matchday/quotenfaktor.h"
-#include "systems/sys_intern.h"
-#include "systems/sys_katalog.h"
+#include "state/app_state.h"
+#include "systems/katalog.h"
 #include "tipping/grid_routinen.h"
 #include "tipping/reihen_ergaenzen.h"
 #include "tipping/system_anwenden.h"
@@ -154,16 +152,16 @@ QWidget* TFTippen::SystemAuswahl() {
   };
   const int zahlBreite = fontMetrics().horizontalAdvance(QStringLiteral("13")) + 36;
   reihe = new QHBoxLayout;
-  zeile(cbBank_, "cbBank", QStringLiteral("Bänke"), comboBank_, "comboBank", tipping::ZahlItems(10), zahlBreite);
+  zeile(cbBank_, "cbBank", QStringLiteral("Bänke"), comboBank_, "comboBank", systems::ZahlItems(10), zahlBreite);
   reihe->addStretch(1);
-  zeile(cbZW_, "cbZW", QStringLiteral("ZW"), ComboZW_, "ComboZW", tipping::ZahlItems(13), zahlBreite);
+  zeile(cbZW_, "cbZW", QStringLiteral("ZW"), ComboZW_, "ComboZW", systems::ZahlItems(13), zahlBreite);
   reihe->addStretch(1);
-  zeile(cbDW_, "cbDW", QStringLiteral("DW"), ComboDW_, "ComboDW", tipping::ZahlItems(13), zahlBreite);
+  zeile(cbDW_, "cbDW", QStringLiteral("DW"), ComboDW_, "ComboDW", systems::ZahlItems(13), zahlBreite);
   fv->addLayout(reihe);
   reihe = new QHBoxLayout;
-  zeile(cbReihen_, "cbReihen", QStringLiteral("Reihen von bis"), ComboReihen_, "ComboReihen", tipping::ReihenItems(), 0);
+  zeile(cbReihen_, "cbReihen", QStringLiteral("Reihen von bis"), ComboReihen_, "ComboReihen", systems::ReihenItems(), 0);
   reihe->addSpacing(6);
-  zeile(cbGarantie_, "cbGarantie", QStringLiteral("Garantie"), ComboGar_, "ComboGar", tipping::GarantieItems(),
+  zeile(cbGarantie_, "cbGarantie", QStringLiteral("Garantie"), ComboGar_, "ComboGar", systems::GarantieItems(),
         fontMetrics().horizontalAdvance(QStringLiteral("4. Rang")) + 36);
   fv->addLayout(reihe);
   reihe = new QHBoxLayout;
@@ -265,33 +263,33 @@ void TFTippen::FilterCombos() {
     for (const std::string& i : items) c->addItem(Text(i));
     c->setCurrentIndex(-1);
   };
-  fuellen(ComboReihen_, tipping::ReihenItems());
-  fuellen(ComboDW_, tipping::ZahlItems(13));
-  fuellen(ComboZW_, tipping::ZahlItems(13));
-  fuellen(comboBank_, tipping::ZahlItems(10));
-  fuellen(ComboGar_, tipping::GarantieItems());
+  fuellen(ComboReihen_, systems::ReihenItems());
+  fuellen(ComboDW_, systems::ZahlItems(13));
+  fuellen(ComboZW_, systems::ZahlItems(13));
+  fuellen(comboBank_, systems::ZahlItems(10));
+  fuellen(ComboGar_, systems::GarantieItems());
 }
 
 int TFTippen::ComboSysFuellen() {
-  const AppState& st = k_.state;
+  const systems::Katalog& katalog = k_.state.katalog;
   {
     const QSignalBlocker b(ComboSys_);
     ComboSys_->clear();
     slWahl_.clear();
-    for (int i = 0; i < static_cast<int>(st.sysAkte.size()); ++i) {
-      ComboSys_->addItem(Text(systems::SysBeschreibung(st, i)));
+    for (int i = 0; i < katalog.sysAkteAnz(); ++i) {
+      ComboSys_->addItem(Text(katalog.SysBeschreibung(i)));
       slWahl_.push_back(i);
     }
     PAuswahl_->setText(QString::number(slWahl_.size()));
     ComboSys_->setCurrentIndex(slWahl_.empty() ? -1 : 0);
   }
   ComboSysChange();
-  return static_cast<int>(st.sysAkte.size());
+  return katalog.sysAkteAnz();
 }
 
 void TFTippen::SystemeFiltern() {
-  const AppState& st = k_.state;
-  tipping::SystemFilter f;
+  const systems::Katalog& katalog = k_.state.katalog;
+  systems::SystemFilter f;
   f.reihen = cbReihen_->isChecked();
   f.dw = cbDW_->isChecked();
   f.zw = cbZW_->isChecked();
@@ -302,12 +300,12 @@ void TFTippen::SystemeFiltern() {
   f.zwWahl = ComboZW_->currentIndex();
   f.bankWahl = comboBank_->currentIndex();
   f.garantieWahl = ComboGar_->currentIndex();
-  const std::vector<int> behalten = tipping::SystemeFiltern(st.sysAkte, f);
+  const std::vector<int> behalten = katalog.Filtern(f);
   {
     const QSignalBlocker b(ComboSys_);
     ComboSys_->clear();
     slWahl_ = behalten;
-    for (int i : slWahl_) ComboSys_->addItem(Text(systems::SysBeschreibung(st, i)));
+    for (int i : slWahl_) ComboSys_->addItem(Text(katalog.SysBeschreibung(i)));
     ComboSys_->setCurrentIndex(-1);
   }
   PAuswahl_->setText(QString::number(slWahl_.size()));
@@ -325,7 +323,7 @@ void TFTippen::ComboSysChange() {
     LBewertung_->clear();
     return;
   }
-  const auto& akte = k_.state.sysAkte;
+  const auto& akte = k_.state.katalog.sysAkte();
   const int pos = slWahl_[static_cast<std::size_t>(i)];
   LBewertung_->setText(pos >= 0 && pos < static_cast<int>(akte.size()) ? Text(akte[static_cast<std::size_t>(pos)].notiz)
                                                                        : QString());
@@ -383,11 +381,11 @@ void TFTippen::cbAuswahlClick() {
 }
 
 void TFTippen::BAnwendenClick() {
-  AppState& st = k_.state;
+  TippZustand& st = k_.state.tippen;
+  const systems::Katalog& katalog = k_.state.katalog;
   const int wahl = ComboSys_->currentIndex();
   const int k = wahl >= 0 && wahl < static_cast<int>(slWahl_.size()) ? slWahl_[static_cast<std::size_t>(wahl)] : -1;
-  const systems::TSysAkte* sys =
-      k >= 0 && k < static_cast<int>(st.sysAkte.size()) ? &st.sysAkte[static_cast<std::size_t>(k)] : nullptr;
+  const systems::TSysAkte* sys = k >= 0 && k < katalog.sysAkteAnz() ? &katalog.Eintrag(k) : nullptr;
   const std::string meldung =
       tipping::AnwendenPruefen(slWahl_.empty(), sys, struktur_.allesGekr(), struktur_.zw(), struktur_.dw());
   if (!meldung.empty()) {
@@ -399,8 +397,7 @@ void TFTippen::BAnwendenClick() {
   // leaves the window as it was.
   const int zw = sys->zw, dw = sys->dw, tr = sys->tr;
   const core::StrkMimik strk = tipping::StrkMimikBilden(struktur_);
-  if (k + 1 <= st.sysInternAnz) systems::SystemZuweisen(st, k + 1, tr, zw + dw);
-  else systems::FillPufSys(st, k, tr, zw + dw);
+  st.pufSys = katalog.pufSys(k, tr, zw + dw);
   const std::vector<core::Reihe> reihen = tipping::SystemReihenAnwenden(strk, st.pufSys, zw, dw, tr);
 
   PzuvielZeigen(false);
@@ -409,7 +406,7 @@ void TFTippen::BAnwendenClick() {
   st.VSysGarantieNr = 0;
   if (LDatei_->text() == kVollSystem) LDatei_->clear();
   ReihenAnzeigen(tr, true);
-  if (st.mitSpieltag) matchday::QFschreiben(g1_, 14, true, st);
+  if (st.mitSpieltag) QFschreiben(k_.state, g1_, 14, true);
 }
 
 // --- Tip rows -----------------------------------------------------------------------------------
@@ -427,8 +424,10 @@ void TFTippen::ReihenAnzeigen(long long n, bool tausender) {
 void TFTippen::PzuvielZeigen(bool an) { Pzuviel_->setVisible(an); }
 
 void TFTippen::Mehrwege1() {
-  const auto z = tipping::Mehrwege(g1_, 1, k_.state);
+  const auto z = tipping::Mehrwege(g1_);
   if (!z) return;
+  k_.state.tippen.Baenke[1] = z->Baenke;
+  k_.state.tippen.ZWe[1] = z->ZWe;
   PAnz_->setText(Text(tipping::VollsystemText(z->Vollsystemreihen())));
   PZW_->setText(QString::number(z->zw));
   PDW_->setText(QString::number(z->dw));
@@ -440,7 +439,7 @@ ZellStil TFTippen::G1Zelle(int col, int row) const {
   ZellStil s;
   const std::string& text = g1_.Cells(col, row);
   if (row < 1 || text.empty()) return s;
-  const AppState& st = k_.state;
+  const TippZustand& st = k_.state.tippen;
   if (col >= 1 && col <= 13) {
     s.ausrichtung = ZellStil::Ausrichtung::Mitte;
     if (!TendenzMarkierung()) {
@@ -473,7 +472,7 @@ ZellStil TFTippen::G1Zelle(int col, int row) const {
 }
 
 void TFTippen::BVollClick() {
-  AppState& st = k_.state;
+  TippZustand& st = k_.state.tippen;
   if (!struktur_.allesGekr()) {
     k_.prompter.Info(QString::fromUtf8(tipping::kVollsystemUnvollstaendig));
     return;
@@ -482,11 +481,11 @@ void TFTippen::BVollClick() {
   const std::int64_t w = tipping::VollsystemAnzahl(st.VMimik);
   const bool zuviel = w >= tipping::kVollsystemGrenze;
   if (!zuviel) {
-    st.VSysGarantieNr = tipping::VollsystemEntwickeln(w, true, g1_, st);
+    st.VSysGarantieNr = tipping::VollsystemEntwickeln(w, true, g1_, st.VMimik, st.Alle13er);
     Mehrwege1();
-    if (st.mitSpieltag) matchday::QFschreiben(g1_, 14, true, st);
+    if (st.mitSpieltag) QFschreiben(k_.state, g1_, 14, true);
   } else {
-    st.VSysGarantieNr = tipping::VollsystemEntwickeln(w, false, g1_, st);
+    st.VSysGarantieNr = tipping::VollsystemEntwickeln(w, false, g1_, st.VMimik, st.Alle13er);
   }
   PzuvielZeigen(zuviel);
   emit VollsystemImSpeicher(zuviel);
@@ -495,7 +494,7 @@ void TFTippen::BVollClick() {
 }
 
 void TFTippen::BHinzuClick() {
-  AppState& st = k_.state;
+  TippZustand& st = k_.state.tippen;
   const tipping::Ergaenzung e = tipping::ErgaenzungPruefen(g1_, st.VSysGarantieNr, TippsProSchein());
   int hinzu = e.hinzu;
   switch (e.art) {
@@ -515,7 +514,7 @@ void TFTippen::BHinzuClick() {
   tipping::ErgaenzungAnwenden(g1_, e, folge, hinzu);
   // Quota factors only from a match day that was read; without one the column stays empty
   // rather than showing 0 for every row.
-  if (st.mitSpieltag) matchday::QFschreiben(g1_, 14, true, st);
+  if (st.mitSpieltag) QFschreiben(k_.state, g1_, 14, true);
   ReihenAnzeigen(g1_.RowCount() - 1, false);
 }
 
@@ -563,7 +562,7 @@ void TFTippen::AnalyseClick() {
 }
 
 void TFTippen::BFilter2Click() {
-  AppState& st = k_.state;
+  TippZustand& st = k_.state.tippen;
   if (!Pzuviel_->isVisible()) {
     if (g1_.IstLeer()) {
       k_.prompter.Fehler(kNichtsFiltern);
@@ -581,9 +580,10 @@ void TFTippen::BFilter2Click() {
     }
     st.Baenke[2] = st.Baenke[1];
     st.ZWe[2] = st.ZWe[1];
-    st.ungefM = std::move(reihen);
-    if (st.PufGefM.size() < 2) st.PufGefM.resize(2);
-    st.PufGefM[1] = st.ungefM;
+    FilterZustand& filter = k_.state.filter;
+    filter.ungefM = std::move(reihen);
+    if (filter.PufGefM.size() < 2) filter.PufGefM.resize(2);
+    filter.PufGefM[1] = filter.ungefM;
   }
   k_.fenster.Zeigen(FensterId::Filter);
 }
