@@ -7,11 +7,12 @@
 #include "ui/plattform.h"
 #include "ui/programm.h"
 #include "ui/prompter.h"
+#include "core/version.h"
 
 int main(int argc, char* argv[]) {
   rw::ui::Programm app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Reihenwerk"));
-  QApplication::setApplicationVersion(QStringLiteral("1.4.1.0"));
+  QApplication::setApplicationVersion(QLatin1String(rw::core::kVersion));
   QApplication::setQuitOnLastWindowClosed(false);  // the main window's close ends the program
   rw::core::SetNumberLocale(rw::core::FromSystem());
 

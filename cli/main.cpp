@@ -4,11 +4,12 @@
 
 #include "befehle.h"
 #include "core/number_text.h"
+#include "core/version.h"
 
 int main(int argc, char** argv) {
   rw::core::SetNumberLocale(rw::core::FromSystem());
   CLI::App app{"rwk - Reihenwerk auf der Kommandozeile: Systeme, Tippreihen und Garantien ohne Fenster.", "rwk"};
-  app.set_version_flag("--version", std::string("rwk (Reihenwerk) ") + RW_VERSION, "Zeigt die Version und endet.");
+  app.set_version_flag("--version", std::string("rwk (Reihenwerk) ") + rw::core::kVersion, "Zeigt die Version und endet.");
   app.set_help_flag("-h,--help", "Zeigt diese Hilfe und endet.");
   rwk::ProofAnmelden(app);
   rwk::MatchdayAnmelden(app);

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "core/version.h"
+
 namespace rw {
 struct AppState;
 }
@@ -39,6 +41,6 @@ struct Kontext {
 };
 
 // The caption every window carries.
-inline QString Programmtitel() { return QStringLiteral("Reihenwerk 1.4.1.0"); }
+inline QString Programmtitel() { return QStringLiteral("Reihenwerk ") + QLatin1String(core::kVersion); }
 
 }  // namespace rw::ui

@@ -11,6 +11,7 @@
 #include "ui/kontext.h"
 #include "ui/plattform.h"
 #include "ui/prompter.h"
+#include "core/version.h"
 
 namespace rw::ui {
 
@@ -123,7 +124,7 @@ void TFStart::paintEvent(QPaintEvent*) {
   QFont version = font();
   version.setPixelSize(12);
   p.setFont(version);
-  p.drawText(QRect(34, 150, 340, 20), Qt::AlignLeft, QStringLiteral("Version 1.4.1.0"));
+  p.drawText(QRect(34, 150, 340, 20), Qt::AlignLeft, QStringLiteral("Version ") + QLatin1String(core::kVersion));
 }
 
 }  // namespace rw::ui

@@ -2,12 +2,14 @@
 
 #include <QLabel>
 
+#include "core/version.h"
+
 namespace rw::ui {
 
 TFUpdate::TFUpdate(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FUpdate"), 1010, parent) {
   SchliessenKnopf();
   LeisteAbschliessen();
-  auto* version = new QLabel(QStringLiteral("Installierte Version: 1.4.1.0"), this);
+  auto* version = new QLabel(QStringLiteral("Installierte Version: ") + QLatin1String(core::kVersion), this);
   version->setObjectName(QStringLiteral("LVersion"));
   version->setMargin(16);
   version->setAlignment(Qt::AlignTop | Qt::AlignLeft);
