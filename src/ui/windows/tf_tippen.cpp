@@ -88,10 +88,10 @@ void TFTippen::MenueBauen() {
   QMenu* tipp = mb->addMenu(QStringLiteral("Tipp"));
   tipp->addAction(QStringLiteral("Tippreihen &filtern"), this, zeige(FensterId::Filter));
   tipp->addAction(QStringLiteral("Tipp &analysieren"), this, zeige(FensterId::Analyse));
-  tipp->addAction(QStringLiteral("Tippreihen f&usionieren"), this, zeige(FensterId::SpTag));
+  tipp->addAction(QStringLiteral("Tippreihen f&usionieren"), this, zeige(FensterId::Tippverw));
   tipp->addAction(QStringLiteral("Tipp aus&werten"), this, zeige(FensterId::Live));
   tipp->addSeparator();
-  tipp->addAction(QStringLiteral("Tipp in Spielscheine &drucken"), this, zeige(FensterId::Zeigen));
+  tipp->addAction(QStringLiteral("Tipp in Spielscheine &drucken"), this, zeige(FensterId::Druck));
   tipp->addAction(QStringLiteral("Tipp-Ab&bild erstellen"), this, zeige(FensterId::Zeigen));
 
   QMenu* extras = mb->addMenu(QStringLiteral("E&xtras"));
