@@ -115,6 +115,9 @@ int main(int argc, char* argv[]) {
   // And with the largest font of the match lines.
   while (haupt->fontx() < 12) haupt->BFontBiggerClick();
   speichern(haupt, QStringLiteral("FTippen-Schrift12"));
+  // And pulled larger than the form: the match lines and the grid take the room.
+  haupt->resize(haupt->width() + 240, haupt->height() + 120);
+  speichern(haupt, QStringLiteral("FTippen-Schrift12-gross"));
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

@@ -25,13 +25,7 @@ FensterBasis::FensterBasis(Kontext& k, const QString& name, int hilfeKontext, QW
   setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void FensterBasis::Aktion(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    k_.prompter.Fehler(QString::fromUtf8(e.what()));
-  }
-}
+void FensterBasis::Aktion(const std::function<void()>& f) { Ausfuehren(k_.prompter, f); }
 
 void FensterBasis::PinClick() {
   Aktion([this] { k_.optionen.SavePosition(positionsName_, x(), y()); });

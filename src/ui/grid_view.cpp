@@ -8,11 +8,11 @@
 #include <QStyledItemDelegate>
 
 #include "ui/grid_model.h"
+#include "ui/qt_text.h"
 
 namespace rw::ui {
 
 namespace {
-QColor AlsQColor(core::Farbe f) { return QColor(core::Rot(f), core::Gruen(f), core::Blau(f)); }
 
 class ZellDelegate final : public QStyledItemDelegate {
  public:

@@ -4,8 +4,17 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <exception>
 
 namespace rw::ui {
+
+void Ausfuehren(Prompter& p, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    p.Fehler(QString::fromUtf8(e.what()));
+  }
+}
 
 QString Zeilenumbrueche(const QString& text) {
   QString t = text;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -39,6 +40,10 @@ class Prompter {
   virtual DateiWahl Oeffnen(const DateiDialog& dialog) = 0;
   virtual DateiWahl Speichern(const DateiDialog& dialog) = 0;
 };
+
+// The program's error handler around every action: runs f; a failure shows its text in an
+// error box and the program goes on.
+void Ausfuehren(Prompter& p, const std::function<void()>& f);
 
 // Texts of the program keep Windows line breaks ("\r\r" is two line breaks); dialogs show
 // them as ordinary line breaks.

@@ -145,8 +145,22 @@ class StartTest : public QObject {
           if (a->text() == text) return a;
       return nullptr;
     };
-    aktion(QStringLiteral("Tipp-Ab&bild erstellen"))->trigger();
-    QVERIFY(t_->app->Fenster(FensterId::Zeigen)->isVisible());
+    // The tip menu's windows, each hidden before its item shows it.
+    const struct {
+      const char* text;
+      FensterId ziel;
+    } tippMenue[] = {{"Tippreihen f&usionieren", FensterId::Tippverw},
+                     {"Tipp in Spielscheine &drucken", FensterId::Druck},
+                     {"Tipp-Ab&bild erstellen", FensterId::Zeigen}};
+    for (const auto& m : tippMenue) {
+      QWidget* ziel = t_->app->Fenster(m.ziel);
+      if (ziel) ziel->close();
+      QAction* a = aktion(QString::fromUtf8(m.text));
+      QVERIFY2(a, m.text);
+      a->trigger();
+      ziel = t_->app->Fenster(m.ziel);
+      QVERIFY2(ziel && ziel->isVisible(), m.text);
+    }
     aktion(QStringLiteral("&Kalender"))->trigger();
     QVERIFY(t_->app->Fenster(FensterId::Kalender)->isVisible());
     QCOMPARE(t_->app->Fenster(FensterId::Kalender)->pos(), QPoint(200, 120));

@@ -14,14 +14,13 @@
 #include "core/lookup_tables.h"
 #include "test_anwendung.h"
 #include "ui/optionen.h"
+#include "ui/qt_text.h"
 #include "ui/spielschein.h"
 #include "ui/windows/tf_tippen.h"
 
 using namespace rw::ui;
 
 namespace {
-
-QColor Farbe(rw::core::Farbe f) { return QColor(rw::core::Rot(f), rw::core::Gruen(f), rw::core::Blau(f)); }
 
 void Schreiben(const QString& pfad, const QByteArray& b) {
   QFile f(pfad);
@@ -109,10 +108,10 @@ class TippenFensterTest : public QObject, MitHauptfenster {
 
     // Class colours: the favourite of match 1 in class 1, the 8,30 % of match 2 is class 4 in
     // the file and shown, counted and kept as class 3.
-    QCOMPARE(f_->PQuote(1, 1)->palette().color(QPalette::Window), Farbe(rw::core::defABCCol[1]));
+    QCOMPARE(f_->PQuote(1, 1)->palette().color(QPalette::Window), AlsQColor(rw::core::defABCCol[1]));
     QCOMPARE(f_->PQuote(1, 1)->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QCOMPARE(f_->PQuote(1, 2)->palette().color(QPalette::Window), Farbe(rw::core::defABCCol[2]));
-    QCOMPARE(f_->PQuote(2, 3)->palette().color(QPalette::Window), Farbe(rw::core::defABCCol[3]));
+    QCOMPARE(f_->PQuote(1, 2)->palette().color(QPalette::Window), AlsQColor(rw::core::defABCCol[2]));
+    QCOMPARE(f_->PQuote(2, 3)->palette().color(QPalette::Window), AlsQColor(rw::core::defABCCol[3]));
     QCOMPARE(f_->PQuote(2, 3)->palette().color(QPalette::WindowText), QColor(Qt::black));
     rw::TippZustand& st = t_->app->State().tippen;
     QCOMPARE(int{st.SpieltagTipp.tendnum[2][3]}, 3);

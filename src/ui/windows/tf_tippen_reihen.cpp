@@ -2,64 +2,45 @@
 // on the rows, full systems and added rows.
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <numeric>
 
+#include "state/app_state.h"
+#include "systems/katalog.h"
 #include "core/lookup_tables.h"
 #include "core/number_text.h"
 #include "core/routines.h"
 #include "core/zufall.h"
-#include "state/app_state.h"
-#include "systems/katalog.h"
+#include "matchday/quotenfaktor.h"
 #include "tipping/grid_routinen.h"
 #include "tipping/reihen_ergaenzen.h"
 #include "tipping/system_anwenden.h"
 #include "tipping/tippreihen_datei.h"
 #include "tipping/vollsystem.h"
+#include "ui/anzeigefelder.h"
 #include "ui/grid_view.h"
+#include "ui/panels/struktur_panel.h"
+#include "ui/panels/system_auswahl.h"
 #include "ui/prompter.h"
+#include "ui/qt_text.h"
 #include "ui/windows/tf_tippen.h"
 
 namespace rw::ui {
 
 namespace {
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-QComboBox* Auswahl(const QString& name, const std::vector<std::string>& items, QWidget* parent) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  for (const std::string& i : items) c->addItem(Text(i));
-  c->setCurrentIndex(-1);
-  return c;
-}
-
-QLabel* Wertfeld(const QString& name, QWidget* parent) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  l->setPalette(p);
-  l->setFixedHeight(20);
-  return l;
-}
 
 QPushButton* Befehl(const QString& name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -67,6 +48,12 @@ QPushButton* Befehl(const QString& name, const QString& text, QWidget* parent) {
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return b;
 }
+
+// The largest values G1 and the row counter show: row 99 999, a quota factor of all 3^13 rows,
+// and a full system of 13 three-ways.
+const QString kGroessteZeile = QStringLiteral("99999");
+constexpr double kGroessterQF = 1594323.0;
+constexpr long long kGroessteReihenzahl = 1594323;
 
 // Messages of the row commands.
 const QString kNichtsSpeichern = QStringLiteral("Es gibt nichts zu speichern.\r\rIch breche erst einmal ab.");
@@ -83,108 +70,63 @@ const QString kVollSystem = QStringLiteral("Voll-System");
 
 // --- Building the column ------------------------------------------------------------------------
 
-QWidget* TFTippen::SystemAuswahl() {
-  auto* panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("PSysWahl"));
-  auto* v = new QVBoxLayout(panel);
+QWidget* TFTippen::TippreihenSpalte() {
+  auto* spalte = new QWidget(this);
+  auto* v = new QVBoxLayout(spalte);
   v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(2);
+  v->setSpacing(4);
+  // The system choice and the commands on the rows above the rows.
+  systemwahl_ = new SystemAuswahl(k_, spalte);
+  v->addWidget(systemwahl_);
+  v->addWidget(ReihenKnoepfe());
+  QWidget* tabelle = Tabelle(spalte);
+  v->addWidget(tabelle, 1, Qt::AlignRight);
+  // As wide as the grid, so that its columns stay together; wider only where the commands
+  // above need more.
+  spalte->setFixedWidth(std::max(g1View_->GesamtBreite(), v->minimumSize().width()));
+  return spalte;
+}
 
-  auto* titel = new QHBoxLayout;
-  LComboTitel_ = new QLabel(QStringLiteral("Sämtliche Systeme"), panel);
-  LComboTitel_->setObjectName(QStringLiteral("LComboTitel"));
-  QFont fett = LComboTitel_->font();
-  fett.setBold(true);
-  LComboTitel_->setFont(fett);
-  titel->addWidget(LComboTitel_);
-  titel->addStretch(1);
-  titel->addWidget(new QLabel(QStringLiteral("Systeme in der Auswahl"), panel));
-  PAuswahl_ = Wertfeld(QStringLiteral("PAuswahl"), panel);
-  PAuswahl_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  PAuswahl_->setIndent(4);
-  PAuswahl_->setFixedWidth(44);
-  titel->addWidget(PAuswahl_);
-  v->addLayout(titel);
-
-  ComboSys_ = new QComboBox(panel);
-  ComboSys_->setObjectName(QStringLiteral("ComboSys"));
-  ComboSys_->setMaxVisibleItems(24);
-  connect(ComboSys_, &QComboBox::currentIndexChanged, this, [this] { ComboSysChange(); });
-  v->addWidget(ComboSys_);
-  auto* legende = new QLabel(QStringLiteral("* Spielschein-Systeme"), panel);
-  QFont klein = legende->font();
-  klein.setPointSize(std::max(6, klein.pointSize() - 1));
-  legende->setFont(klein);
-  v->addWidget(legende);
-
-  auto* bewertung = new QGroupBox(QStringLiteral("Aussagen zur Gewinngarantie"), panel);
-  auto* bv = new QVBoxLayout(bewertung);
-  bv->setContentsMargins(4, 0, 4, 2);
-  LBewertung_ = new QLabel(bewertung);
-  LBewertung_->setObjectName(QStringLiteral("LBewertung"));
-  LBewertung_->setWordWrap(true);
-  LBewertung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  LBewertung_->setFixedHeight(3 * LBewertung_->fontMetrics().lineSpacing());
-  bv->addWidget(LBewertung_);
-  v->addWidget(bewertung);
-
-  auto* filter = new QGroupBox(QStringLiteral("Systeme filtern..."), panel);
-  filter->setObjectName(QStringLiteral("GBFilter"));
-  filter->setToolTip(QStringLiteral("Systemauswahl mit und ohne Filter"));
-  QFont klein2 = filter->font();
-  klein2.setPointSizeF(klein2.pointSizeF() - 0.5);
-  filter->setFont(klein2);
-  auto* fv = new QVBoxLayout(filter);
-  fv->setContentsMargins(4, 2, 4, 2);
-  fv->setSpacing(2);
-  QHBoxLayout* reihe = nullptr;
-  const auto zeile = [&](QCheckBox*& cb, const char* cbName, const QString& text, QComboBox*& combo,
-                         const char* comboName, const std::vector<std::string>& items, int breite) {
-    cb = new QCheckBox(text, filter);
-    cb->setObjectName(QString::fromLatin1(cbName));
-    combo = Auswahl(QString::fromLatin1(comboName), items, filter);
-    if (breite > 0) combo->setFixedWidth(breite);
-    reihe->addWidget(cb);
-    reihe->addWidget(combo, breite > 0 ? 0 : 1);
-    connect(cb, &QCheckBox::toggled, this, [this] { Aktion([this] { cbBankClick(); }); });
-    QComboBox* auswahl = combo;
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, auswahl] { Aktion([this, auswahl] { comboBankChange(auswahl); }); });
-  };
-  const int zahlBreite = fontMetrics().horizontalAdvance(QStringLiteral("13")) + 36;
-  reihe = new QHBoxLayout;
-  zeile(cbBank_, "cbBank", QStringLiteral("Bänke"), comboBank_, "comboBank", systems::ZahlItems(10), zahlBreite);
-  reihe->addStretch(1);
-  zeile(cbZW_, "cbZW", QStringLiteral("ZW"), ComboZW_, "ComboZW", systems::ZahlItems(13), zahlBreite);
-  reihe->addStretch(1);
-  zeile(cbDW_, "cbDW", QStringLiteral("DW"), ComboDW_, "ComboDW", systems::ZahlItems(13), zahlBreite);
-  fv->addLayout(reihe);
-  reihe = new QHBoxLayout;
-  zeile(cbReihen_, "cbReihen", QStringLiteral("Reihen von bis"), ComboReihen_, "ComboReihen", systems::ReihenItems(), 0);
-  reihe->addSpacing(6);
-  zeile(cbGarantie_, "cbGarantie", QStringLiteral("Garantie"), ComboGar_, "ComboGar", systems::GarantieItems(),
-        fontMetrics().horizontalAdvance(QStringLiteral("4. Rang")) + 36);
-  fv->addLayout(reihe);
-  reihe = new QHBoxLayout;
-  cbAuswahl_ = new QCheckBox(QStringLiteral("Filtern nach Tippstruktur links"), filter);
-  cbAuswahl_->setObjectName(QStringLiteral("cbAuswahl"));
-  connect(cbAuswahl_, &QCheckBox::toggled, this, [this] { Aktion([this] { cbAuswahlClick(); }); });
-  cbFiltern_ = new QCheckBox(QStringLiteral("Filtern nach Auswahl oben"), filter);
-  cbFiltern_->setObjectName(QStringLiteral("cbFiltern"));
-  connect(cbFiltern_, &QCheckBox::toggled, this, [this] { Aktion([this] { cbFilternClick(); }); });
-  reihe->addWidget(cbAuswahl_);
-  reihe->addStretch(1);
-  reihe->addWidget(cbFiltern_);
-  fv->addLayout(reihe);
-  v->addWidget(filter);
-
-  BAnwenden_ = new QPushButton(QStringLiteral("System anwenden"), panel);
-  BAnwenden_->setObjectName(QStringLiteral("BAnwenden"));
-  QFont bf = BAnwenden_->font();
-  bf.setBold(true);
-  BAnwenden_->setFont(bf);
-  connect(BAnwenden_, &QPushButton::clicked, this, [this] { Aktion([this] { BAnwendenClick(); }); });
-  v->addWidget(BAnwenden_);
-  return panel;
+QWidget* TFTippen::Tabelle(QWidget* parent) {
+  // The tip-row grid: 15 columns of 23 pixels, row number and quota factor at least 40, rows
+  // 16 high.
+  g1_.SetDefaultColWidth(23);
+  g1_.SetDefaultRowHeight(16);
+  core::G1Beschreiben(g1_, 18);
+  auto* tabelle = new QWidget(parent);
+  auto* tg = new QGridLayout(tabelle);
+  tg->setContentsMargins(0, 0, 0, 0);
+  g1View_ = new GridView(g1_, tabelle);
+  g1View_->setObjectName(QStringLiteral("G1"));
+  // Row numbers up to 99 999 in the headings beside the rows, and the largest quota factor in
+  // the cells, both with the room around the text that the view draws.
+  QHeaderView* kopf = g1View_->verticalHeader();
+  const int kopfRand = 2 * g1View_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2;
+  g1_.SetColWidth(0, std::max(40, kopf->fontMetrics().horizontalAdvance(kGroessteZeile) + kopfRand));
+  g1_.SetColWidth(14, std::max(40, g1View_->fontMetrics().horizontalAdvance(Text(matchday::QAnzeige(kGroessterQF))) + 6));
+  g1View_->setFixedWidth(g1View_->GesamtBreite());
+  g1View_->SetZellMaler([this](int col, int row) { return G1Zelle(col, row); });
+  tg->addWidget(g1View_, 0, 0);
+  // The note over the grid while a full system is held in memory only.
+  Pzuviel_ = new QFrame(tabelle);
+  Pzuviel_->setObjectName(QStringLiteral("Pzuviel"));
+  Pzuviel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Pzuviel_->setAutoFillBackground(true);
+  auto* pz = new QVBoxLayout(Pzuviel_);
+  pz->setContentsMargins(24, 24, 24, 24);
+  auto* hinweis = new QLabel(QStringLiteral("Die Anzahl der gebildeten Reihen ist zu hoch, um sie anzuzeigen. Sie sind "
+                                            "intern gespeichert und können gefiltert werden."),
+                             Pzuviel_);
+  hinweis->setWordWrap(true);
+  hinweis->setAlignment(Qt::AlignCenter);
+  pz->addWidget(hinweis);
+  QFont gross = hinweis->font();
+  gross.setPointSizeF(gross.pointSizeF() + 2);
+  gross.setBold(true);
+  hinweis->setFont(gross);
+  Pzuviel_->hide();
+  tg->addWidget(Pzuviel_, 0, 0);
+  return tabelle;
 }
 
 QWidget* TFTippen::ReihenKnoepfe() {
@@ -230,13 +172,13 @@ QWidget* TFTippen::ReihenKnoepfe() {
   auto* unten = new QHBoxLayout;
   unten->setSpacing(4);
   unten->addWidget(new QLabel(QStringLiteral("Datei:"), panel));
-  LDatei_ = Wertfeld(QStringLiteral("LDatei"), panel);
+  LDatei_ = Wertfeld(QStringLiteral("LDatei"), panel, true);
   unten->addWidget(LDatei_, 1);
   unten->addWidget(new QLabel(QStringLiteral("Reihen:"), panel));
   LReihen_ = Wertfeld(QStringLiteral("LReihen"), panel);
   LReihen_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LReihen_->setIndent(4);
-  LReihen_->setFixedWidth(64);
+  LReihen_->setFixedWidth(std::max(64, Platzbedarf(LReihen_, Text(core::FormatThousandsInt(kGroessteReihenzahl)))));
   unten->addWidget(LReihen_);
   const auto sortieren = [&](const char* name, const QString& text, const QString& tipp, void (TFTippen::*f)()) {
     auto* b = new QToolButton(panel);
@@ -256,138 +198,18 @@ QWidget* TFTippen::ReihenKnoepfe() {
 
 // --- System selection ---------------------------------------------------------------------------
 
-void TFTippen::FilterCombos() {
-  const auto fuellen = [](QComboBox* c, const std::vector<std::string>& items) {
-    const QSignalBlocker b(c);
-    c->clear();
-    for (const std::string& i : items) c->addItem(Text(i));
-    c->setCurrentIndex(-1);
-  };
-  fuellen(ComboReihen_, systems::ReihenItems());
-  fuellen(ComboDW_, systems::ZahlItems(13));
-  fuellen(ComboZW_, systems::ZahlItems(13));
-  fuellen(comboBank_, systems::ZahlItems(10));
-  fuellen(ComboGar_, systems::GarantieItems());
-}
+void TFTippen::KatalogAnzeigen() { systemwahl_->KatalogAnzeigen(); }
 
-int TFTippen::ComboSysFuellen() {
-  const systems::Katalog& katalog = k_.state.katalog;
-  {
-    const QSignalBlocker b(ComboSys_);
-    ComboSys_->clear();
-    slWahl_.clear();
-    for (int i = 0; i < katalog.sysAkteAnz(); ++i) {
-      ComboSys_->addItem(Text(katalog.SysBeschreibung(i)));
-      slWahl_.push_back(i);
-    }
-    PAuswahl_->setText(QString::number(slWahl_.size()));
-    ComboSys_->setCurrentIndex(slWahl_.empty() ? -1 : 0);
-  }
-  ComboSysChange();
-  return katalog.sysAkteAnz();
-}
-
-void TFTippen::SystemeFiltern() {
-  const systems::Katalog& katalog = k_.state.katalog;
-  systems::SystemFilter f;
-  f.reihen = cbReihen_->isChecked();
-  f.dw = cbDW_->isChecked();
-  f.zw = cbZW_->isChecked();
-  f.bank = cbBank_->isChecked();
-  f.garantie = cbGarantie_->isChecked();
-  f.reihenWahl = ComboReihen_->currentIndex();
-  f.dwWahl = ComboDW_->currentIndex();
-  f.zwWahl = ComboZW_->currentIndex();
-  f.bankWahl = comboBank_->currentIndex();
-  f.garantieWahl = ComboGar_->currentIndex();
-  const std::vector<int> behalten = katalog.Filtern(f);
-  {
-    const QSignalBlocker b(ComboSys_);
-    ComboSys_->clear();
-    slWahl_ = behalten;
-    for (int i : slWahl_) ComboSys_->addItem(Text(katalog.SysBeschreibung(i)));
-    ComboSys_->setCurrentIndex(-1);
-  }
-  PAuswahl_->setText(QString::number(slWahl_.size()));
-  if (slWahl_.empty()) LBewertung_->clear();
-}
-
-void TFTippen::KatalogAnzeigen() {
-  if (cbFiltern_->isChecked()) cbFilternClick();
-  else ComboSysFuellen();
-}
-
-void TFTippen::ComboSysChange() {
-  const int i = ComboSys_->currentIndex();
-  if (i < 0 || i >= static_cast<int>(slWahl_.size())) {
-    LBewertung_->clear();
-    return;
-  }
-  const auto& akte = k_.state.katalog.sysAkte();
-  const int pos = slWahl_[static_cast<std::size_t>(i)];
-  LBewertung_->setText(pos >= 0 && pos < static_cast<int>(akte.size()) ? Text(akte[static_cast<std::size_t>(pos)].notiz)
-                                                                       : QString());
-}
-
-void TFTippen::comboBankChange(QComboBox* auswahl) {
-  QCheckBox* cb = auswahl == ComboReihen_ ? cbReihen_
-                  : auswahl == ComboDW_   ? cbDW_
-                  : auswahl == ComboZW_   ? cbZW_
-                  : auswahl == comboBank_ ? cbBank_
-                                          : cbGarantie_;
-  {
-    const QSignalBlocker b(cb);
-    cb->setChecked(true);
-  }
-  if (cbFiltern_->isChecked()) cbFilternClick();
-}
-
-void TFTippen::cbBankClick() {
-  if (cbFiltern_->isChecked()) cbFilternClick();
-}
-
-void TFTippen::cbFilternClick() {
-  if (cbFiltern_->isChecked()) {
-    LComboTitel_->setText(QStringLiteral("Gefilterte Systeme"));
-    SystemeFiltern();
-    if (!slWahl_.empty()) ComboSys_->setCurrentIndex(0);
-    ComboSysChange();
-  } else {
-    LComboTitel_->setText(QStringLiteral("Sämtliche Systeme"));
-    ComboSysFuellen();
-  }
-}
-
-void TFTippen::cbAuswahlClick() {
-  if (!cbAuswahl_->isChecked()) return;
-  if (!struktur_.allesGekr()) {
-    k_.prompter.Info(QStringLiteral("Für diese Auswahl bedarf es einer in der Mitte des Fenster bestimmten "
-                                    "Tippstruktur mit maximal 10 Banken, die alle Begegnungen umfasst."));
-    const QSignalBlocker b(cbAuswahl_);
-    cbAuswahl_->setChecked(false);
-    return;
-  }
-  const auto setzen = [this](QComboBox* c, int wert) {
-    {
-      const QSignalBlocker b(c);
-      c->setCurrentIndex(wert < c->count() ? wert : -1);
-    }
-    comboBankChange(c);
-  };
-  setzen(comboBank_, 13 - struktur_.zw() - struktur_.dw());
-  setzen(ComboZW_, struktur_.zw());
-  setzen(ComboDW_, struktur_.dw());
-  cbFiltern_->setChecked(true);
-}
+const std::vector<int>& TFTippen::slWahl() const { return systemwahl_->slWahl(); }
 
 void TFTippen::BAnwendenClick() {
   TippZustand& st = k_.state.tippen;
   const systems::Katalog& katalog = k_.state.katalog;
-  const int wahl = ComboSys_->currentIndex();
-  const int k = wahl >= 0 && wahl < static_cast<int>(slWahl_.size()) ? slWahl_[static_cast<std::size_t>(wahl)] : -1;
+  const tipping::Tippstruktur& struktur = struktur_->Struktur();
+  const int k = systemwahl_->GewaehlterEintrag();
   const systems::TSysAkte* sys = k >= 0 && k < katalog.sysAkteAnz() ? &katalog.Eintrag(k) : nullptr;
   const std::string meldung =
-      tipping::AnwendenPruefen(slWahl_.empty(), sys, struktur_.allesGekr(), struktur_.zw(), struktur_.dw());
+      tipping::AnwendenPruefen(systemwahl_->slWahl().empty(), sys, struktur.allesGekr(), struktur.zw(), struktur.dw());
   if (!meldung.empty()) {
     k_.prompter.Info(Text(meldung));
     return;
@@ -396,7 +218,7 @@ void TFTippen::BAnwendenClick() {
   // The rows are made in full before anything shown changes: a system file that cannot be read
   // leaves the window as it was.
   const int zw = sys->zw, dw = sys->dw, tr = sys->tr;
-  const core::StrkMimik strk = tipping::StrkMimikBilden(struktur_);
+  const core::StrkMimik strk = tipping::StrkMimikBilden(struktur);
   st.pufSys = katalog.pufSys(k, tr, zw + dw);
   const std::vector<core::Reihe> reihen = tipping::SystemReihenAnwenden(strk, st.pufSys, zw, dw, tr);
 
@@ -411,10 +233,6 @@ void TFTippen::BAnwendenClick() {
 
 // --- Tip rows -----------------------------------------------------------------------------------
 
-int TFTippen::TippsProSchein() const {
-  return core::tippsPro[static_cast<std::size_t>(std::clamp(spTipps_->value(), 1, 6))];
-}
-
 bool TFTippen::TendenzMarkierung() const { return RGMarkTendenz_ && RGMarkTendenz_->isChecked(); }
 
 void TFTippen::ReihenAnzeigen(long long n, bool tausender) {
@@ -428,10 +246,7 @@ void TFTippen::Mehrwege1() {
   if (!z) return;
   k_.state.tippen.Baenke[1] = z->Baenke;
   k_.state.tippen.ZWe[1] = z->ZWe;
-  PAnz_->setText(Text(tipping::VollsystemText(z->Vollsystemreihen())));
-  PZW_->setText(QString::number(z->zw));
-  PDW_->setText(QString::number(z->dw));
-  PB_->setText(QString::number(z->baenke));
+  struktur_->ZaehlerZeigen(z->baenke, z->zw, z->dw, z->Vollsystemreihen());
   g1View_->viewport()->update();
 }
 
@@ -473,11 +288,12 @@ ZellStil TFTippen::G1Zelle(int col, int row) const {
 
 void TFTippen::BVollClick() {
   TippZustand& st = k_.state.tippen;
-  if (!struktur_.allesGekr()) {
+  const tipping::Tippstruktur& struktur = struktur_->Struktur();
+  if (!struktur.allesGekr()) {
     k_.prompter.Info(QString::fromUtf8(tipping::kVollsystemUnvollstaendig));
     return;
   }
-  st.VMimik = tipping::VMimikBilden(struktur_);
+  st.VMimik = tipping::VMimikBilden(struktur);
   const std::int64_t w = tipping::VollsystemAnzahl(st.VMimik);
   const bool zuviel = w >= tipping::kVollsystemGrenze;
   if (!zuviel) {
@@ -533,7 +349,7 @@ bool TFTippen::ZeilenSichtbar(const QString& leerMeldung) {
 
 void TFTippen::BSaveClick() {
   if (!ZeilenSichtbar(kNichtsSpeichern)) return;
-  const QString ordner = QString::fromStdString(k_.state.ordner.ScheinPfad);
+  const QString ordner = Text(k_.state.ordner.ScheinPfad);
   QDir().mkpath(ordner);
   DateiDialog d;
   d.titel = QStringLiteral("Tippreihendatei speichern");
