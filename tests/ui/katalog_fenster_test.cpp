@@ -128,15 +128,23 @@ class KatalogFensterTest : public QObject {
     const TSysAkte& neu = t_->app->State().sysAkte.back();
     QCOMPARE(QString::fromStdString(neu.notiz), system_->LBewertung()->text());
 
-    // The next processing hides the mark; the same system again asks, and "Nein" keeps all.
+    // The next processing hides the mark; the same system again asks with "Ja", "Nein" and
+    // "Abbrechen", and both "Nein" and "Abbrechen" keep all.
     Verarbeiten(kDreiDW);
     QVERIFY(!system_->Image1()->isVisible());
     QVERIFY(system_->BSysSave()->isEnabled());
-    Speichern();
-    QCOMPARE(t_->prompter.Texte(), QStringList{kFrageEigen});
-    QCOMPARE(AkteGroesse(), qint64(298 * 180));
-    QVERIFY(system_->BSysSave()->isEnabled());
-    t_->prompter.FrageAntwort(true);
+    for (Antwort a : {Antwort::Nein, Antwort::Abbrechen}) {
+      t_->prompter.Leeren();
+      t_->prompter.FrageAntwort(a);
+      Speichern();
+      QCOMPARE(t_->prompter.Texte(), QStringList{kFrageEigen});
+      QCOMPARE(t_->prompter.Protokoll().first().art, SkriptPrompter::Art::FrageMitAbbrechen);
+      QCOMPARE(AkteGroesse(), qint64(298 * 180));
+      QCOMPARE(SysPool(), 1);
+      QVERIFY(system_->BSysSave()->isEnabled());
+      QVERIFY(!system_->Image1()->isVisible());
+    }
+    t_->prompter.FrageAntwort(Antwort::Ja);
     Speichern();
     QCOMPARE(AkteGroesse(), qint64(299 * 180));
     QCOMPARE(SysPool(), 2);

@@ -294,7 +294,8 @@ void TFMain::BSysSaveClick() {
                                  "gespeichert werden?")
                 : QStringLiteral("Ein System mit identischen Parametern wurde von Ihnen bereits hinzugefügt.\r\rSoll "
                                  "trotzdem gespeichert werden?");
-    if (!k_.prompter.Frage(frage)) return;
+    // "Nein" and "Abbrechen" both leave the catalogue as it is.
+    if (k_.prompter.FrageMitAbbrechen(frage) != Antwort::Ja) return;
   }
   systems::SystemSpeichern(k_.state, *neueAkte_, neueReihen_);
   sysSave_->setEnabled(false);
