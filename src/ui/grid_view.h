@@ -36,6 +36,16 @@ class GridView final : public QTableView {
   const ZellMaler& Maler() const { return maler_; }
   // Width of all columns plus frame and scroll bar, for windows that size the grid to fit.
   int GesamtBreite() const;
+  // Height of the heading row and the given number of data rows plus frame.
+  int GesamtHoehe(int datenZeilen) const;
+
+  // The grid measures its texts in the view's font as it is now (after a change of the font).
+  void MassUebernehmen();
+  // Rows at least as high as a line of the view's font needs.
+  void ZeilenFuerSchrift();
+  // Widens a column, never narrows it, so that each of the texts and the column's headings
+  // are shown in full in the view's font; the headings are centred again for the new width.
+  void SpalteFuer(int col, const QStringList& texte);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
