@@ -106,6 +106,7 @@ class KatalogFensterTest : public QObject {
     QCOMPARE(verw_->ComboSys()->count(), 0);
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("0"));
     QCOMPARE(verw_->LComboTitel()->text(), QStringLiteral("Sämtliche Systeme"));
+    QVERIFY(!verw_->BLoeschen()->isEnabled());  // nothing to delete
     QVERIFY(!system_->BSysSave()->isEnabled());
     QVERIFY(!QFile::exists(t_->Pfad(QStringLiteral("SysAkte.rwk"))));
     QVERIFY(t_->prompter.Protokoll().isEmpty());
@@ -183,8 +184,12 @@ class KatalogFensterTest : public QObject {
     QCOMPARE(verw_->slWahl1(), (QStringList{"297", "298", "299", "300"}));
     QCOMPARE(verw_->comboBank()->count(), 11);
     QCOMPARE(verw_->ComboReihen()->itemText(6), QStringLiteral("0 - 120"));
-    for (QComboBox* c : {verw_->comboBank(), verw_->ComboZW(), verw_->ComboDW(), verw_->ComboReihen(), verw_->ComboSys()})
+    for (QComboBox* c : {verw_->comboBank(), verw_->ComboZW(), verw_->ComboDW(), verw_->ComboReihen()})
       QCOMPARE(c->currentIndex(), -1);
+    // The first system is chosen, with its sentence, and can be deleted at once.
+    QCOMPARE(verw_->ComboSys()->currentIndex(), 0);
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("drei DW"));
+    QVERIFY(verw_->BLoeschen()->isEnabled());
 
     // Choosing a system shows its sentence.
     verw_->ComboSys()->setCurrentIndex(2);
@@ -210,17 +215,19 @@ class KatalogFensterTest : public QObject {
     verw_->cbDW()->click();
     verw_->ComboReihen()->setCurrentIndex(10);  // 961 - 6000
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("0"));
+    // Nothing listed, nothing chosen: delete is disabled, and a click changes nothing.
+    auto* loeschen = verw_->BLoeschen();
+    QVERIFY(!loeschen->isEnabled());
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("Aussagen zur Gewinngarantie"));
+    QTest::mouseClick(loeschen, Qt::LeftButton);
+    QCOMPARE(AkteGroesse(), qint64(301 * 180));
     verw_->ComboReihen()->setCurrentIndex(9);  // 481 - 960
     QCOMPARE(verw_->slWahl1(), QStringList{"300"});
+    QVERIFY(loeschen->isEnabled());
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("vier und vier"));
     verw_->cbFiltern()->setChecked(false);
     QCOMPARE(verw_->LComboTitel()->text(), QStringLiteral("Sämtliche Systeme"));
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("4"));
-
-    // Delete with nothing chosen: nothing happens.
-    auto* loeschen = verw_->findChild<QToolButton*>(QStringLiteral("BLoeschen"));
-    QTest::mouseClick(loeschen, Qt::LeftButton);
-    QCOMPARE(verw_->LAnz()->text(), QStringLiteral("4"));
-    QCOMPARE(AkteGroesse(), qint64(301 * 180));
 
     // Delete the second system: its file and entry go, the list follows.
     verw_->ComboSys()->setCurrentIndex(1);
@@ -231,7 +238,8 @@ class KatalogFensterTest : public QObject {
     QVERIFY(!QFile::exists(t_->Pfad(QStringLiteral("SysPool/bbbbbb"))));
     QVERIFY(QFile::exists(t_->Pfad(QStringLiteral("SysPool/aaaaaa"))));
     QCOMPARE(verw_->slWahl1(), (QStringList{"297", "298", "299"}));
-    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("Aussagen zur Gewinngarantie"));
+    QCOMPARE(verw_->ComboSys()->currentIndex(), 0);
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("drei DW"));
     QCOMPARE(Liste().at(1), QStringLiteral("8 Bänke, 5 ZW, 0 DW in 130 Reihen"));
   }
 
@@ -243,6 +251,8 @@ class KatalogFensterTest : public QObject {
     verw_->ComboSys()->setCurrentIndex(0);
     QTest::mouseClick(verw_->findChild<QToolButton*>(QStringLiteral("BLoeschen")), Qt::LeftButton);
     QCOMPARE(verw_->ComboSys()->count(), 0);
+    QVERIFY(!verw_->BLoeschen()->isEnabled());
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("Aussagen zur Gewinngarantie"));
     QCOMPARE(AkteGroesse(), qint64(297 * 180));
     QCOMPARE(SysPool(), 0);
 
