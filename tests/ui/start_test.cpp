@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -183,6 +184,35 @@ class StartTest : public QObject {
     QVERIFY(hilfe->Themen()->count() < HilfeKontexte().size());
     hilfe->Suchen(QStringLiteral("Wortdasesnichtgibt"));
     QCOMPARE(hilfe->Themen()->count(), 0);
+  }
+
+  void helpMarksTheTopicItShowsAndClosesOnEsc() {
+    t_->Starten();
+    const auto markiert = [this]() -> QString {
+      QListWidgetItem* item = t_->app->Hilfe()->Themen()->currentItem();
+      return item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
+    };
+    t_->app->HilfeZeigen(1200);
+    HilfeFenster* hilfe = t_->app->Hilfe();
+    QCOMPARE(markiert(), HilfeSeite(1200));
+    t_->app->HilfeZeigen(1010);
+    QCOMPARE(markiert(), HilfeSeite(1010));
+    // A search keeps the mark on the page shown while the list holds it.
+    hilfe->Suchen(QStringLiteral("Wortdasesnichtgibt"));
+    QCOMPARE(markiert(), QString());
+    hilfe->Suchen({});
+    QCOMPARE(markiert(), HilfeSeite(1010));
+    // Choosing a topic in the list shows it and keeps it marked.
+    hilfe->Themen()->setCurrentRow(0);
+    QCOMPARE(hilfe->Browser()->source().toString(), markiert());
+
+    // Esc closes the help, also while the search field has the focus.
+    QTest::keyClick(hilfe->findChild<QLineEdit*>(QStringLiteral("EdSuche")), Qt::Key_Escape);
+    QVERIFY(!hilfe->isVisible());
+    t_->app->HilfeZeigen(1180);
+    QVERIFY(hilfe->isVisible());
+    QTest::keyClick(hilfe->Browser(), Qt::Key_Escape);
+    QVERIFY(!hilfe->isVisible());
   }
 
   void pinStoresPositionAndWindowsRestoreIt() {
