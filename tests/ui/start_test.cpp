@@ -17,6 +17,7 @@
 #include "ui/fenster_basis.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/optionen.h"
+#include "ui/seite_oeffnen.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_tippen.h"
 
@@ -257,6 +258,40 @@ class StartTest : public QObject {
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
     QVERIFY(t_->plattform.geoeffnet.isEmpty());
+  }
+
+  void onlineWithoutBrowserSaysSoAndWithOneShowsThePage() {
+    t_->Starten();
+    t_->plattform.internet = true;
+    auto* video = t_->app->Start()->findChild<QPushButton*>(QStringLiteral("BVideo"));
+    QCOMPARE(video->text(), QStringLiteral("Einführungsvideo"));
+    QTest::mouseClick(video, Qt::LeftButton);
+    QCOMPARE(t_->prompter.Texte(), QStringList{KeinBrowserText()});
+    QTest::mouseClick(Knopf(t_->app->Fenster(FensterId::Main), "ImageBanner"), Qt::LeftButton);
+    QCOMPARE(t_->prompter.Texte(), (QStringList{KeinBrowserText(), KeinBrowserText()}));
+    QCOMPARE(t_->plattform.geoeffnet.size(), 2);
+
+    t_->prompter.Leeren();
+    t_->plattform.browser = true;
+    QTest::mouseClick(video, Qt::LeftButton);
+    QVERIFY(t_->prompter.Protokoll().isEmpty());
+    QCOMPARE(t_->plattform.geoeffnet.last(), QStringLiteral("https://reihenwerk.de/einfuehrung"));
+  }
+
+  void startButtonsShowTheirCaptionsInFull() {
+    // A larger font, as a desktop may set it: the captions still fit, inside the window.
+    const QFont vorher = QApplication::font();
+    QFont gross = vorher;
+    gross.setPointSize(16);
+    QApplication::setFont(gross);
+    t_->Starten();
+    TFStart* start = t_->app->Start();
+    for (const char* name : {"BVideo", "BWeiter"}) {
+      auto* b = start->findChild<QPushButton*>(QString::fromLatin1(name));
+      QVERIFY2(b->width() >= b->sizeHint().width(), name);
+      QVERIFY2(start->rect().contains(b->geometry()), name);
+    }
+    QApplication::setFont(vorher);
   }
 
   void catalogueLabelTexts() {
