@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "core/routines.h"
-
 #include "ui/grid_model.h"
 
 namespace rw::ui {
