@@ -15,6 +15,10 @@
 
 namespace rw::ui {
 
+QString ZellText(const QString& text, const QFontMetrics& fm, int breite) {
+  return fm.horizontalAdvance(text) > breite ? fm.elidedText(text, Qt::ElideRight, breite) : text;
+}
+
 namespace {
 QColor AlsQColor(core::Farbe f) { return QColor(core::Rot(f), core::Gruen(f), core::Blau(f)); }
 
@@ -42,11 +46,7 @@ class ZellDelegate final : public QStyledItemDelegate {
         case ZellStil::Ausrichtung::Mitte: flags |= Qt::AlignHCenter; break;
       }
       const QRect ziel = stil.ausrichtung == ZellStil::Ausrichtung::Mitte ? r.adjusted(0, 2, 0, 0) : textRect;
-      // A text too long for its cell ends in "…" rather than losing its first digits unseen.
-      const QFontMetrics fm(f);
-      const QString zeigen =
-          fm.horizontalAdvance(text) > ziel.width() ? fm.elidedText(text, Qt::ElideRight, ziel.width()) : text;
-      p->drawText(ziel, flags, zeigen);
+      p->drawText(ziel, flags, ZellText(text, QFontMetrics(f), ziel.width()));
     }
     if (option.state & QStyle::State_Selected) {
       p->setPen(QPen(option.palette.highlight().color(), 1));

@@ -2,6 +2,7 @@
 // The view of a row grid: fixed row heights and column widths from the grid, the headings of
 // row 0 and column 0 drawn as fixed cells, and each data cell drawn by the window's rules.
 
+#include <QFontMetrics>
 #include <QTableView>
 #include <functional>
 
@@ -24,6 +25,10 @@ struct ZellStil {
 
 // The window's drawing rules: (column, row) in grid coordinates of the data cells.
 using ZellMaler = std::function<ZellStil(int col, int row)>;
+
+// The text a cell shows in the given width: the whole text, or, when it does not fit, its
+// start ending in "…", so that a cut number is never read as another one.
+QString ZellText(const QString& text, const QFontMetrics& fm, int breite);
 
 class GridView final : public QTableView {
   Q_OBJECT
