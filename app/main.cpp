@@ -6,6 +6,7 @@
 #include "ui/anwendung.h"
 #include "ui/plattform.h"
 #include "ui/programm.h"
+#include "ui/qt_deutsch.h"
 #include "ui/prompter.h"
 #include "core/version.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QLatin1String(rw::core::kVersion));
   QApplication::setQuitOnLastWindowClosed(false);  // the main window's close ends the program
   rw::core::SetNumberLocale(rw::core::FromSystem());
+  // Without the file Qt's own dialogs and menus stay English; the program runs all the same.
+  rw::ui::QtDeutschLaden(app);
 
   rw::ui::QtPrompter prompter;
   app.SetPrompter(&prompter);

@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "core/number_text.h"
+#include "systems/sys_intern.h"
 #include "ui/anwendung.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/plattform.h"
+#include "ui/qt_deutsch.h"
 #include "ui/skript_prompter.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
@@ -24,9 +26,16 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "Aufruf: fensterbilder ZIELORDNER\n");
+    std::fprintf(stderr, "Aufruf: fensterbilder ZIELORDNER [PUNKTGRÖSSE]\n");
     return 2;
   }
+  // A larger application font, as a desktop may set it: every window must still show all.
+  if (argc >= 3) {
+    QFont schrift = QApplication::font();
+    schrift.setPointSize(QString::fromLocal8Bit(argv[2]).toInt());
+    QApplication::setFont(schrift);
+  }
+  rw::ui::QtDeutschLaden(app);
   const QString ziel = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(ziel);
   QTemporaryDir home;
@@ -67,6 +76,18 @@ int main(int argc, char* argv[]) {
   system->m1()->setPlainText(QStringLiteral("111111\n000000\n222222"));
   system->bsSkinSpeedButton1Click();
   speichern(system, QStringLiteral("FMain-ohne-Garantie"));
+  // The largest proof: built-in system 87, 1 215 rows over 13 three-ways, seven-digit counts.
+  {
+    QStringList zeilen;
+    for (const auto& r : rw::systems::SysInternReihen(87)) {
+      QStringList z;
+      for (std::uint8_t c : r) z << QString::number(c);
+      zeilen << z.join(QLatin1Char(','));
+    }
+    system->m1()->setPlainText(zeilen.join(QLatin1Char('\n')));
+    system->bsSkinSpeedButton1Click();
+    speichern(system, QStringLiteral("FMain-13DW"));
+  }
 
   // Three systems of the user saved, the last one with its mark; then the catalogue browser.
   for (const char* reihen : {"1 1 0\n0 2 2\n2 0 1", "1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0",

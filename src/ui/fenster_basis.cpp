@@ -7,6 +7,7 @@
 #include "ui/optionen.h"
 #include "ui/plattform.h"
 #include "ui/prompter.h"
+#include "ui/seite_oeffnen.h"
 #include "ui/werkzeugknopf.h"
 
 namespace rw::ui {
@@ -105,9 +106,8 @@ void FensterBasis::PinUndHilfe(const QString& pinName, const QString& hilfeName)
 
 void FensterBasis::Banner(const QString& objektName) {
   auto* b = Knopf(objektName, QStringLiteral("reihenwerk.de"), [this] {
-    if (!k_.plattform.InternetErreichbar() ||
-        !k_.plattform.AdresseOeffnen(QStringLiteral("https://www.reihenwerk.de/")))
-      k_.prompter.Info(QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
+    SeiteOeffnen(k_.plattform, k_.prompter, QStringLiteral("https://www.reihenwerk.de/"),
+                 QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
   });
   b->setToolTip(QStringLiteral("Reihenwerk im Internet"));
   QFont f = b->font();

@@ -5,12 +5,20 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
 
+#include "core/routines.h"
 #include "ui/grid_model.h"
 #include "ui/qt_text.h"
 
 namespace rw::ui {
+
+QString ZellText(const QString& text, const QFontMetrics& fm, int breite) {
+  return fm.horizontalAdvance(text) > breite ? fm.elidedText(text, Qt::ElideRight, breite) : text;
+}
 
 namespace {
 
@@ -38,7 +46,7 @@ class ZellDelegate final : public QStyledItemDelegate {
         case ZellStil::Ausrichtung::Mitte: flags |= Qt::AlignHCenter; break;
       }
       const QRect ziel = stil.ausrichtung == ZellStil::Ausrichtung::Mitte ? r.adjusted(0, 2, 0, 0) : textRect;
-      p->drawText(ziel, flags, text);
+      p->drawText(ziel, flags, ZellText(text, QFontMetrics(f), ziel.width()));
     }
     if (option.state & QStyle::State_Selected) {
       p->setPen(QPen(option.palette.highlight().color(), 1));
@@ -69,10 +77,7 @@ GridView::GridView(core::StringGrid& grid, QWidget* parent)
     h->setMinimumSectionSize(4);
   }
   // The grid's measure is this view's font from now on.
-  const QFontMetrics fm(font());
-  grid_.SetMeasure([fm](std::string_view t) {
-    return fm.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
-  });
+  MassUebernehmen();
   if (auto* ecke = findChild<QAbstractButton*>()) ecke->installEventFilter(this);
   connect(model_, &GridModel::FormGeaendert, this, &GridView::FormUebernehmen);
   FormUebernehmen();
@@ -91,6 +96,65 @@ void GridView::FormUebernehmen() {
   verticalHeader()->setVisible(fest > 0);
   if (fest > 0) verticalHeader()->setFixedWidth(grid_.ColWidth(0));
   for (int c = fest; c < grid_.ColCount(); ++c) horizontalHeader()->resizeSection(c - fest, grid_.ColWidth(c));
+}
+
+namespace {
+// Cell texts are drawn 2 pixels from the left and 3 from the right edge, and one pixel more
+// keeps rounding of the font's advances from cutting the last digit.
+constexpr int kZellRand = 6;
+
+// A heading without the blanks that centre it.
+std::string OhneEinzug(const std::string& t) {
+  const std::size_t a = t.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : t.substr(a);
+}
+}  // namespace
+
+void GridView::MassUebernehmen() {
+  const QFontMetrics fm(font());
+  grid_.SetMeasure([fm](std::string_view t) {
+    return fm.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+  });
+}
+
+void GridView::ZeilenFuerSchrift() {
+  QFont fett = font();
+  fett.setBold(true);
+  const int noetig = QFontMetrics(fett).height() + 4;  // text 2 pixels below the top, and air below
+  if (grid_.DefaultRowHeight() < noetig) grid_.SetDefaultRowHeight(noetig);
+  FormUebernehmen();
+}
+
+void GridView::SpalteFuer(int col, const QStringList& texte) {
+  if (col < 0 || col >= grid_.ColCount()) return;
+  // Data cells may be drawn bold, which is never narrower.
+  QFont fett = font();
+  fett.setBold(true);
+  const QFontMetrics fm(fett);
+  int breite = grid_.ColWidth(col);
+  for (const QString& t : texte) breite = std::max(breite, fm.horizontalAdvance(t) + kZellRand);
+
+  // Headings: row 0, and every row of a fixed column. They are centred by leading blanks in
+  // 70 % of the width (ZelleposString), so the whole text ends at 0.35 × width + half its own
+  // width, and the header draws it inside its margins.
+  const bool festeSpalte = col < grid_.FixedCols();
+  const int zeilen = festeSpalte ? grid_.RowCount() : std::min(grid_.RowCount(), grid_.FixedRows());
+  const QFontMetrics kopf(horizontalHeader()->font());
+  const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+  for (int r = 0; r < zeilen; ++r) {
+    const int t = kopf.horizontalAdvance(QString::fromStdString(OhneEinzug(grid_.Cells(col, r))));
+    breite = std::max(breite, static_cast<int>(std::ceil((t / 2.0 + rand) / 0.65)));
+  }
+  if (breite == grid_.ColWidth(col)) return;
+  grid_.SetColWidth(col, breite);
+  for (int r = 0; r < zeilen; ++r)
+    if (!grid_.Cells(col, r).empty()) grid_.SetCell(col, r, core::ZelleposString(OhneEinzug(grid_.Cells(col, r)), breite, grid_));
+  model_->Aktualisieren();
+  FormUebernehmen();
+}
+
+int GridView::GesamtHoehe(int datenZeilen) const {
+  return 2 * frameWidth() + horizontalHeader()->height() + datenZeilen * grid_.DefaultRowHeight();
 }
 
 int GridView::GesamtBreite() const {

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -76,6 +78,9 @@ HilfeFenster::HilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(themen_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (item) browser_->setSource(QUrl(item->data(Qt::UserRole).toString()));
   });
+  // Whatever brought a page up (a window's help button, a link, the list), the list marks it.
+  // The browser tells its new page before source() returns it.
+  connect(browser_, &QTextBrowser::sourceChanged, this, &HilfeFenster::ThemaMarkieren);
   Suchen({});
   resize(900, 620);
 }
@@ -95,10 +100,35 @@ void HilfeFenster::Suchen(const QString& text) {
     item->setData(Qt::UserRole, s);
   }
   themen_->blockSignals(false);
+  ThemaMarkieren(browser_->source());
+}
+
+void HilfeFenster::ThemaMarkieren(const QUrl& url) {
+  const QString seite = url.toString(QUrl::RemoveFragment);
+  QListWidgetItem* passend = nullptr;
+  for (int i = 0; i < themen_->count() && !passend; ++i)
+    if (themen_->item(i)->data(Qt::UserRole).toString() == seite) passend = themen_->item(i);
+  // Chosen in the list: it is marked already.
+  if (passend && passend == themen_->currentItem() && passend->isSelected()) return;
+  const QSignalBlocker sperre(themen_);
+  themen_->setCurrentItem(passend);
+  if (passend)
+    themen_->scrollToItem(passend);
+  else
+    themen_->clearSelection();
+}
+
+void HilfeFenster::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void HilfeFenster::ZeigeKontext(int kontext) {
   browser_->setSource(QUrl(HilfeSeite(kontext)));
+  ThemaMarkieren(browser_->source());
   show();
   raise();
   activateWindow();

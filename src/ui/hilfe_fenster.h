@@ -7,6 +7,7 @@
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
+class QUrl;
 
 namespace rw::ui {
 
@@ -29,7 +30,14 @@ class HilfeFenster final : public QWidget {
   QTextBrowser* Browser() const { return browser_; }
   QListWidget* Themen() const { return themen_; }
 
+ protected:
+  // Esc closes the help, as it closes a dialog.
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
+  // Marks the page in the topic list (nothing when the list does not hold it).
+  void ThemaMarkieren(const QUrl& url);
+
   QLineEdit* suche_;
   QListWidget* themen_;
   QTextBrowser* browser_;

@@ -34,13 +34,30 @@ QStringList QtFilter(const QString& filter) {
   return out;
 }
 
-namespace {
-QWidget* Elternfenster(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+QWidget* DialogEltern(QWidget* ersatz) {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  if (ersatz) return ersatz->window();
+  // The program is not in front: the dialog goes with a visible window of it all the same,
+  // rather than floating on its own somewhere on the screen.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) return w;
+  return nullptr;
+}
 
+namespace {
 void Meldung(QWidget* parent, QMessageBox::Icon icon, const QString& titel, const QString& text) {
-  QMessageBox box(icon, titel, Zeilenumbrueche(text), QMessageBox::NoButton, Elternfenster(parent));
+  QMessageBox box(icon, titel, Zeilenumbrueche(text), QMessageBox::NoButton, DialogEltern(parent));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
+}
+
+// The standard buttons keep their roles (Esc, Enter); their captions are German even where
+// Qt's own translation is not installed.
+void DeutscheKnoepfe(QMessageBox& box) {
+  if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("&Ja"));
+  if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("&Nein"));
+  if (QAbstractButton* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
 }
 }  // namespace
 
@@ -54,17 +71,29 @@ void QtPrompter::Fehler(const QString& text) {
 
 bool QtPrompter::Frage(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), Zeilenumbrueche(text),
-                  QMessageBox::NoButton, Elternfenster(parent_));
-  QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-  QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-  box.setDefaultButton(nein);
-  box.exec();
-  return box.clickedButton() == ja;
+                  QMessageBox::Yes | QMessageBox::No, DialogEltern(parent_));
+  DeutscheKnoepfe(box);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+Antwort QtPrompter::FrageMitAbbrechen(const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), Zeilenumbrueche(text),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, DialogEltern(parent_));
+  DeutscheKnoepfe(box);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Antwort::Ja;
+    case QMessageBox::No: return Antwort::Nein;
+    default: return Antwort::Abbrechen;
+  }
 }
 
 namespace {
 DateiWahl Dialog(QWidget* parent, const DateiDialog& d, bool speichern) {
-  QFileDialog dlg(Elternfenster(parent), d.titel, d.startOrdner);
+  QFileDialog dlg(DialogEltern(parent), d.titel, d.startOrdner);
   const QStringList filters = QtFilter(d.filter);
   dlg.setNameFilters(filters);
   dlg.setDefaultSuffix(d.standardEndung);

@@ -28,6 +28,9 @@ struct DateiWahl {
   bool abgebrochen() const { return dateien.isEmpty(); }
 };
 
+// The answer to a question with "Ja", "Nein" and "Abbrechen".
+enum class Antwort { Ja, Nein, Abbrechen };
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -37,6 +40,8 @@ class Prompter {
   virtual void Fehler(const QString& text) = 0;
   // Confirmation with "Ja" and "Nein"; true only for "Ja".
   virtual bool Frage(const QString& text) = 0;
+  // Confirmation with "Ja", "Nein" and "Abbrechen"; Esc or closing the box is "Abbrechen".
+  virtual Antwort FrageMitAbbrechen(const QString& text) = 0;
   virtual DateiWahl Oeffnen(const DateiDialog& dialog) = 0;
   virtual DateiWahl Speichern(const DateiDialog& dialog) = 0;
 };
@@ -52,13 +57,20 @@ QString Zeilenumbrueche(const QString& text);
 // Qt name filters from a "Beschreibung|*.txt|…" filter.
 QStringList QtFilter(const QString& filter);
 
-// The real dialogs.
+// The window a dialog belongs to: the modal dialog or the window the user is working in, so
+// the dialog stands centred on it and in front of it; ersatz when no window of the program is
+// active (the first visible one when there is no ersatz either).
+QWidget* DialogEltern(QWidget* ersatz = nullptr);
+
+// The real dialogs, each centred on the window the user is working in.
 class QtPrompter final : public Prompter {
  public:
+  // parent: the window dialogs belong to when none of the program's windows is active.
   explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
   void Info(const QString& text) override;
   void Fehler(const QString& text) override;
   bool Frage(const QString& text) override;
+  Antwort FrageMitAbbrechen(const QString& text) override;
   DateiWahl Oeffnen(const DateiDialog& dialog) override;
   DateiWahl Speichern(const DateiDialog& dialog) override;
 

@@ -10,7 +10,12 @@ QStringList SkriptPrompter::Texte() const {
 
 bool SkriptPrompter::Frage(const QString& text) {
   protokoll_.append({Art::Frage, text});
-  return fragen_.isEmpty() ? false : fragen_.takeFirst();
+  return NaechsteAntwort() == Antwort::Ja;
+}
+
+Antwort SkriptPrompter::FrageMitAbbrechen(const QString& text) {
+  protokoll_.append({Art::FrageMitAbbrechen, text});
+  return NaechsteAntwort();
 }
 
 DateiWahl SkriptPrompter::NaechsteDatei() { return dateien_.isEmpty() ? DateiWahl{} : dateien_.takeFirst(); }

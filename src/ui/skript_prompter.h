@@ -10,15 +10,16 @@ namespace rw::ui {
 
 class SkriptPrompter final : public Prompter {
  public:
-  enum class Art { Info, Fehler, Frage, Oeffnen, Speichern };
+  enum class Art { Info, Fehler, Frage, FrageMitAbbrechen, Oeffnen, Speichern };
   struct Eintrag {
     Art art;
     QString text;  // message text or dialog title
   };
 
   // Answers used in order; a question without a scripted answer is answered "Nein", a file
-  // dialog without one is cancelled.
-  void FrageAntwort(bool ja) { fragen_.append(ja); }
+  // dialog without one is cancelled. A yes/no question takes "Abbrechen" as "Nein".
+  void FrageAntwort(bool ja) { fragen_.append(ja ? Antwort::Ja : Antwort::Nein); }
+  void FrageAntwort(Antwort a) { fragen_.append(a); }
   void DateiAntwort(DateiWahl wahl) { dateien_.append(std::move(wahl)); }
 
   const QList<Eintrag>& Protokoll() const { return protokoll_; }
@@ -29,12 +30,14 @@ class SkriptPrompter final : public Prompter {
   void Info(const QString& text) override { protokoll_.append({Art::Info, text}); }
   void Fehler(const QString& text) override { protokoll_.append({Art::Fehler, text}); }
   bool Frage(const QString& text) override;
+  Antwort FrageMitAbbrechen(const QString& text) override;
   DateiWahl Oeffnen(const DateiDialog& dialog) override;
   DateiWahl Speichern(const DateiDialog& dialog) override;
 
  private:
   DateiWahl NaechsteDatei();
-  QList<bool> fragen_;
+  Antwort NaechsteAntwort() { return fragen_.isEmpty() ? Antwort::Nein : fragen_.takeFirst(); }
+  QList<Antwort> fragen_;
   QList<DateiWahl> dateien_;
   QList<Eintrag> protokoll_;
 };

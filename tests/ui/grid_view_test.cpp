@@ -79,6 +79,42 @@ class GridViewTest : public QObject {
     QCOMPARE(farbeBei(1, 1), QColor(255, 255, 255));
     QCOMPARE(farbeBei(5, 2), QColor(255, 155, 155));
   }
+
+  void columnsGrowToShowTheirLargestTextsWhole() {
+    core::StringGrid grid(3, 15);
+    GridView view(grid);
+    QFont fett = view.font();
+    fett.setBold(true);
+    fett.setPointSize(16);  // a large desktop font
+    view.setFont(fett);
+    view.MassUebernehmen();
+    for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 60);
+    grid.SetDefaultRowHeight(18);
+    grid.SetCell(1, 0, core::ZelleposString("Anzahl", 60, grid));
+    for (int r = 1; r <= 14; ++r) grid.SetCell(0, r, core::ZelleposInt(14 - r, 60, grid));
+    view.Modell()->Aktualisieren();
+
+    const QString zahl = QStringLiteral("1.594.323");
+    const QFontMetrics fm(fett);
+    view.ZeilenFuerSchrift();
+    view.SpalteFuer(1, {zahl});
+    const int breite = grid.ColWidth(1);
+    QVERIFY(fm.horizontalAdvance(zahl) + 5 <= breite);  // 2 pixels left, 3 right of the text
+    QCOMPARE(view.horizontalHeader()->sectionSize(0), breite);
+    QVERIFY(view.verticalHeader()->defaultSectionSize() >= fm.height() + 2);
+    // The heading is centred again for the new width, by the same rule as before.
+    QCOMPARE(grid.Cells(1, 0), core::ZelleposString("Anzahl", breite, grid));
+    // Never narrower; a fixed column keeps its row headings centred too.
+    view.SpalteFuer(1, {QStringLiteral("7")});
+    QCOMPARE(grid.ColWidth(1), breite);
+    view.SpalteFuer(0, {});
+    QCOMPARE(grid.Cells(0, 1), core::ZelleposInt(13, grid.ColWidth(0), grid));
+
+    // What a cell too narrow for its number shows: never a shorter number.
+    QCOMPARE(ui::ZellText(zahl, fm, breite), zahl);
+    const QString eng = ui::ZellText(zahl, fm, fm.horizontalAdvance(zahl) - 10);
+    QVERIFY2(eng.endsWith(QChar(0x2026)) && !zahl.endsWith(eng), qPrintable(eng));
+  }
 };
 
 QTEST_MAIN(GridViewTest)

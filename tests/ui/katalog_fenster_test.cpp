@@ -106,6 +106,7 @@ class KatalogFensterTest : public QObject {
     QCOMPARE(verw_->ComboSys()->count(), 0);
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("0"));
     QCOMPARE(verw_->LComboTitel()->text(), QStringLiteral("Sämtliche Systeme"));
+    QVERIFY(!verw_->BLoeschen()->isEnabled());  // nothing to delete
     QVERIFY(!system_->BSysSave()->isEnabled());
     QVERIFY(!QFile::exists(t_->Pfad(QStringLiteral("SysAkte.rwk"))));
     QVERIFY(t_->prompter.Protokoll().isEmpty());
@@ -128,15 +129,23 @@ class KatalogFensterTest : public QObject {
     const TSysAkte& neu = t_->app->State().katalog.sysAkte().back();
     QCOMPARE(QString::fromStdString(neu.notiz), system_->LBewertung()->text());
 
-    // The next processing hides the mark; the same system again asks, and "Nein" keeps all.
+    // The next processing hides the mark; the same system again asks with "Ja", "Nein" and
+    // "Abbrechen", and both "Nein" and "Abbrechen" keep all.
     Verarbeiten(kDreiDW);
     QVERIFY(!system_->Image1()->isVisible());
     QVERIFY(system_->BSysSave()->isEnabled());
-    Speichern();
-    QCOMPARE(t_->prompter.Texte(), QStringList{kFrageEigen});
-    QCOMPARE(AkteGroesse(), qint64(298 * 180));
-    QVERIFY(system_->BSysSave()->isEnabled());
-    t_->prompter.FrageAntwort(true);
+    for (Antwort a : {Antwort::Nein, Antwort::Abbrechen}) {
+      t_->prompter.Leeren();
+      t_->prompter.FrageAntwort(a);
+      Speichern();
+      QCOMPARE(t_->prompter.Texte(), QStringList{kFrageEigen});
+      QCOMPARE(t_->prompter.Protokoll().first().art, SkriptPrompter::Art::FrageMitAbbrechen);
+      QCOMPARE(AkteGroesse(), qint64(298 * 180));
+      QCOMPARE(SysPool(), 1);
+      QVERIFY(system_->BSysSave()->isEnabled());
+      QVERIFY(!system_->Image1()->isVisible());
+    }
+    t_->prompter.FrageAntwort(Antwort::Ja);
     Speichern();
     QCOMPARE(AkteGroesse(), qint64(299 * 180));
     QCOMPARE(SysPool(), 2);
@@ -175,8 +184,12 @@ class KatalogFensterTest : public QObject {
     QCOMPARE(verw_->slWahl1(), (QStringList{"297", "298", "299", "300"}));
     QCOMPARE(verw_->comboBank()->count(), 11);
     QCOMPARE(verw_->ComboReihen()->itemText(6), QStringLiteral("0 - 120"));
-    for (QComboBox* c : {verw_->comboBank(), verw_->ComboZW(), verw_->ComboDW(), verw_->ComboReihen(), verw_->ComboSys()})
+    for (QComboBox* c : {verw_->comboBank(), verw_->ComboZW(), verw_->ComboDW(), verw_->ComboReihen()})
       QCOMPARE(c->currentIndex(), -1);
+    // The first system is chosen, with its sentence, and can be deleted at once.
+    QCOMPARE(verw_->ComboSys()->currentIndex(), 0);
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("drei DW"));
+    QVERIFY(verw_->BLoeschen()->isEnabled());
 
     // Choosing a system shows its sentence.
     verw_->ComboSys()->setCurrentIndex(2);
@@ -202,17 +215,19 @@ class KatalogFensterTest : public QObject {
     verw_->cbDW()->click();
     verw_->ComboReihen()->setCurrentIndex(10);  // 961 - 6000
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("0"));
+    // Nothing listed, nothing chosen: delete is disabled, and a click changes nothing.
+    auto* loeschen = verw_->BLoeschen();
+    QVERIFY(!loeschen->isEnabled());
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("Aussagen zur Gewinngarantie"));
+    QTest::mouseClick(loeschen, Qt::LeftButton);
+    QCOMPARE(AkteGroesse(), qint64(301 * 180));
     verw_->ComboReihen()->setCurrentIndex(9);  // 481 - 960
     QCOMPARE(verw_->slWahl1(), QStringList{"300"});
+    QVERIFY(loeschen->isEnabled());
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("vier und vier"));
     verw_->cbFiltern()->setChecked(false);
     QCOMPARE(verw_->LComboTitel()->text(), QStringLiteral("Sämtliche Systeme"));
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("4"));
-
-    // Delete with nothing chosen: nothing happens.
-    auto* loeschen = verw_->findChild<QToolButton*>(QStringLiteral("BLoeschen"));
-    QTest::mouseClick(loeschen, Qt::LeftButton);
-    QCOMPARE(verw_->LAnz()->text(), QStringLiteral("4"));
-    QCOMPARE(AkteGroesse(), qint64(301 * 180));
 
     // Delete the second system: its file and entry go, the list follows.
     verw_->ComboSys()->setCurrentIndex(1);
@@ -223,7 +238,8 @@ class KatalogFensterTest : public QObject {
     QVERIFY(!QFile::exists(t_->Pfad(QStringLiteral("SysPool/bbbbbb"))));
     QVERIFY(QFile::exists(t_->Pfad(QStringLiteral("SysPool/aaaaaa"))));
     QCOMPARE(verw_->slWahl1(), (QStringList{"297", "298", "299"}));
-    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("Aussagen zur Gewinngarantie"));
+    QCOMPARE(verw_->ComboSys()->currentIndex(), 0);
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("drei DW"));
     QCOMPARE(Liste().at(1), QStringLiteral("8 Bänke, 5 ZW, 0 DW in 130 Reihen"));
   }
 
@@ -235,6 +251,8 @@ class KatalogFensterTest : public QObject {
     verw_->ComboSys()->setCurrentIndex(0);
     QTest::mouseClick(verw_->findChild<QToolButton*>(QStringLiteral("BLoeschen")), Qt::LeftButton);
     QCOMPARE(verw_->ComboSys()->count(), 0);
+    QVERIFY(!verw_->BLoeschen()->isEnabled());
+    QCOMPARE(verw_->LBewertung()->text(), QStringLiteral("Aussagen zur Gewinngarantie"));
     QCOMPARE(AkteGroesse(), qint64(297 * 180));
     QCOMPARE(SysPool(), 0);
 

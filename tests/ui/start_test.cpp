@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ui/fenster_basis.h"
 #include "ui/hilfe_fenster.h"
 #include "ui/optionen.h"
+#include "ui/seite_oeffnen.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_tippen.h"
 
@@ -199,6 +201,35 @@ class StartTest : public QObject {
     QCOMPARE(hilfe->Themen()->count(), 0);
   }
 
+  void helpMarksTheTopicItShowsAndClosesOnEsc() {
+    t_->Starten();
+    const auto markiert = [this]() -> QString {
+      QListWidgetItem* item = t_->app->Hilfe()->Themen()->currentItem();
+      return item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
+    };
+    t_->app->HilfeZeigen(1200);
+    HilfeFenster* hilfe = t_->app->Hilfe();
+    QCOMPARE(markiert(), HilfeSeite(1200));
+    t_->app->HilfeZeigen(1010);
+    QCOMPARE(markiert(), HilfeSeite(1010));
+    // A search keeps the mark on the page shown while the list holds it.
+    hilfe->Suchen(QStringLiteral("Wortdasesnichtgibt"));
+    QCOMPARE(markiert(), QString());
+    hilfe->Suchen({});
+    QCOMPARE(markiert(), HilfeSeite(1010));
+    // Choosing a topic in the list shows it and keeps it marked.
+    hilfe->Themen()->setCurrentRow(0);
+    QCOMPARE(hilfe->Browser()->source().toString(), markiert());
+
+    // Esc closes the help, also while the search field has the focus.
+    QTest::keyClick(hilfe->findChild<QLineEdit*>(QStringLiteral("EdSuche")), Qt::Key_Escape);
+    QVERIFY(!hilfe->isVisible());
+    t_->app->HilfeZeigen(1180);
+    QVERIFY(hilfe->isVisible());
+    QTest::keyClick(hilfe->Browser(), Qt::Key_Escape);
+    QVERIFY(!hilfe->isVisible());
+  }
+
   void pinStoresPositionAndWindowsRestoreIt() {
     t_->Starten();
     QWidget* system = t_->app->Fenster(FensterId::Main);
@@ -241,6 +272,40 @@ class StartTest : public QObject {
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."));
     QVERIFY(t_->plattform.geoeffnet.isEmpty());
+  }
+
+  void onlineWithoutBrowserSaysSoAndWithOneShowsThePage() {
+    t_->Starten();
+    t_->plattform.internet = true;
+    auto* video = t_->app->Start()->findChild<QPushButton*>(QStringLiteral("BVideo"));
+    QCOMPARE(video->text(), QStringLiteral("Einführungsvideo"));
+    QTest::mouseClick(video, Qt::LeftButton);
+    QCOMPARE(t_->prompter.Texte(), QStringList{KeinBrowserText()});
+    QTest::mouseClick(Knopf(t_->app->Fenster(FensterId::Main), "ImageBanner"), Qt::LeftButton);
+    QCOMPARE(t_->prompter.Texte(), (QStringList{KeinBrowserText(), KeinBrowserText()}));
+    QCOMPARE(t_->plattform.geoeffnet.size(), 2);
+
+    t_->prompter.Leeren();
+    t_->plattform.browser = true;
+    QTest::mouseClick(video, Qt::LeftButton);
+    QVERIFY(t_->prompter.Protokoll().isEmpty());
+    QCOMPARE(t_->plattform.geoeffnet.last(), QStringLiteral("https://reihenwerk.de/einfuehrung"));
+  }
+
+  void startButtonsShowTheirCaptionsInFull() {
+    // A larger font, as a desktop may set it: the captions still fit, inside the window.
+    const QFont vorher = QApplication::font();
+    QFont gross = vorher;
+    gross.setPointSize(16);
+    QApplication::setFont(gross);
+    t_->Starten();
+    TFStart* start = t_->app->Start();
+    for (const char* name : {"BVideo", "BWeiter"}) {
+      auto* b = start->findChild<QPushButton*>(QString::fromLatin1(name));
+      QVERIFY2(b->width() >= b->sizeHint().width(), name);
+      QVERIFY2(start->rect().contains(b->geometry()), name);
+    }
+    QApplication::setFont(vorher);
   }
 
   void catalogueLabelTexts() {

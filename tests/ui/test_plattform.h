@@ -7,11 +7,14 @@
 
 class OfflinePlattform final : public rw::ui::Plattform {
  public:
-  bool InternetErreichbar() const override { return false; }
+  bool InternetErreichbar() const override { return internet; }
   bool AdresseOeffnen(const QString& url) override {
     geoeffnet << url;
-    return false;
+    return browser;
   }
+  // A test may put the desktop online, with or without a browser.
+  bool internet = false;
+  bool browser = false;
   bool TaschenrechnerStarten() override { return false; }
   bool TexteditorOeffnen(const QString& datei) override {
     editiert << datei;

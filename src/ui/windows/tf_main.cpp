@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/number_text.h"
 #include "core/routines.h"
 #include "state/app_state.h"
 #include "systems/garantie_anzeige.h"
@@ -31,6 +33,9 @@
 namespace rw::ui {
 
 namespace {
+// The outcomes of 13 three-ways: no count the window shows is larger.
+constexpr long long kMeisteAusgaenge = 1594323;
+
 QLabel* Ueberschrift(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   QFont f = l->font();
@@ -76,7 +81,7 @@ QWidget* TFMain::EingabeSpalte() {
   l->addWidget(Ueberschrift(QStringLiteral("Rohdateneingabe"), spalte));
 
   auto* zeile = new QHBoxLayout;
-  zeile->addWidget(new QLabel(QStringLiteral("System- oder Tipp- reihen einfügen"), spalte), 1);
+  zeile->addWidget(new QLabel(QStringLiteral("System- oder Tippreihen einfügen"), spalte), 1);
   auto* hilfe = new QToolButton(spalte);
   hilfe->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
   hilfe->setIcon(SymbolIcon(Symbol::Hilfe));
@@ -153,15 +158,19 @@ QWidget* TFMain::InfoSpalte() {
   wl->setSpacing(1);
   wl->setContentsMargins(0, 0, 0, 0);
   const QStringList titel = {QStringLiteral("Bänke"), QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("Reihen")};
+  // Every section is wide enough for the largest count, a row count of seven digits, so the
+  // values stay under their captions whatever they are.
+  const int breite = fontMetrics().horizontalAdvance(QString::number(kMeisteAusgaenge)) + 12;
   for (int i = 0; i < 4; ++i) {
     auto* t = new QLabel(titel[i], kopf);
     t->setFrameShape(QFrame::StyledPanel);
     t->setAlignment(Qt::AlignCenter);
+    t->setMinimumWidth(breite);
     kl->addWidget(t, 0, i);
     auto* w = new QLabel(werte);
     w->setFrameShape(QFrame::StyledPanel);
     w->setAlignment(Qt::AlignCenter);
-    w->setMinimumHeight(22);
+    w->setMinimumSize(breite, std::max(22, fontMetrics().height() + 6));
     wl->addWidget(w, 0, i);
     hdWerte_ << w;
   }
@@ -202,30 +211,54 @@ QWidget* TFMain::TabellenSpalte() {
   g2View_ = new GridView(g2_, spalte);
   g2View_->setObjectName(QStringLiteral("g2"));
   g2View_->setFont(fett);
+  g2View_->MassUebernehmen();  // headings are centred in the bold font they are drawn in
   systems::UebersichtBeschreiben(g2_);
   g2View_->Modell()->Aktualisieren();
   g2View_->SetZellMaler(ZahlenZellen(g2_));
   g2View_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g2View_->setFixedSize(g2View_->GesamtBreite() - g2View_->verticalScrollBar()->sizeHint().width(), 15 * 18 + 8);
   l->addWidget(g2View_);
 
   l->addWidget(Ueberschrift(QStringLiteral("System-Gewinntabelle"), spalte));
   g3View_ = new GridView(g3_, spalte);
   g3View_->setObjectName(QStringLiteral("g3"));
   g3View_->setFont(fett);
+  g3View_->MassUebernehmen();  // headings are centred in the bold font they are drawn in
   systems::GewinntabelleBeschreiben(g3_);
   g3View_->Modell()->Aktualisieren();
   g3View_->SetZellMaler(ZahlenZellen(g3_));
-  g3View_->setFixedWidth(g3View_->GesamtBreite());
   l->addWidget(g3View_, 1);
+  GitterBemessen();
 
-  // Shown exactly when the system guarantees no prize.
+  // Shown exactly when the system guarantees no prize. Its room is kept while it is hidden, so
+  // the columns and the prize table keep their size when it comes and goes.
   hinweis_ = new QLabel(QStringLiteral("Die Gewinntabelle ist auf die Auswertun-\ngen für die Gewinnränge beschränkt!"), spalte);
   hinweis_->setObjectName(QStringLiteral("PHinweis"));
   hinweis_->setStyleSheet(QStringLiteral("background: #d01010; color: white; font-weight: bold; padding: 6px;"));
+  QSizePolicy platz = hinweis_->sizePolicy();
+  platz.setRetainSizeWhenHidden(true);
+  hinweis_->setSizePolicy(platz);
   hinweis_->setVisible(false);
   l->addWidget(hinweis_);
   return spalte;
+}
+
+void TFMain::GitterBemessen() {
+  // The largest numbers the grids hold: the outcomes of 13 three-ways, all in one class, and
+  // a share of 100 %. The prize table writes its outcome count without separators.
+  const QString zaehler = QString::fromStdString(core::FormatThousandsInt(kMeisteAusgaenge));
+  const QString ohneTrenner = QString::number(kMeisteAusgaenge);
+  const QString anteil = QString::fromStdString(core::Nachkommastellen(100.0));
+
+  for (GridView* v : {g2View_, g3View_}) v->ZeilenFuerSchrift();
+  g2View_->SpalteFuer(0, {});
+  g2View_->SpalteFuer(1, {zaehler});
+  g2View_->SpalteFuer(2, {anteil});
+  g2View_->setFixedSize(g2View_->GesamtBreite() - g2View_->verticalScrollBar()->sizeHint().width(),
+                        g2View_->GesamtHoehe(14));
+  for (int c = 0; c < 4; ++c) g3View_->SpalteFuer(c, {zaehler});
+  g3View_->SpalteFuer(4, {ohneTrenner});
+  g3View_->SpalteFuer(5, {anteil});
+  g3View_->setFixedWidth(g3View_->GesamtBreite());
 }
 
 namespace {
@@ -251,12 +284,14 @@ QPixmap Haken(int groesse) {
 
 QWidget* TFMain::SpeicherSpalte() {
   auto* spalte = new QWidget(this);
-  spalte->setFixedWidth(170);
   auto* l = new QVBoxLayout(spalte);
   l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(Ueberschrift(QStringLiteral("Systemspeicherung"), spalte));
-  for (const QString& text : {QStringLiteral("Jedes System wird in zwei Datei- en in zwei verschiedenen Ver- zeichnissen gespeichert."),
-                              QStringLiteral("Die Dateiname werden vom Programm vergeben und dür- fen nicht geändert werden!")}) {
+  QLabel* kopf = Ueberschrift(QStringLiteral("Systemspeicherung"), spalte);
+  l->addWidget(kopf);
+  // A narrow column of notes under its heading, never narrower than the heading.
+  spalte->setFixedWidth(std::max(170, kopf->sizeHint().width()));
+  for (const QString& text : {QStringLiteral("Jedes System wird in zwei Dateien in zwei verschiedenen Verzeichnissen gespeichert."),
+                              QStringLiteral("Die Dateiname werden vom Programm vergeben und dürfen nicht geändert werden!")}) {
     auto* hinweis = new QLabel(text, spalte);
     hinweis->setWordWrap(true);
     l->addWidget(hinweis);
@@ -295,7 +330,8 @@ void TFMain::BSysSaveClick() {
                                  "gespeichert werden?")
                 : QStringLiteral("Ein System mit identischen Parametern wurde von Ihnen bereits hinzugefügt.\r\rSoll "
                                  "trotzdem gespeichert werden?");
-    if (!k_.prompter.Frage(frage)) return;
+    // "Nein" and "Abbrechen" both leave the catalogue as it is.
+    if (k_.prompter.FrageMitAbbrechen(frage) != Antwort::Ja) return;
   }
   k_.state.katalog.SystemSpeichern(*neueAkte_, neueReihen_);
   sysSave_->setEnabled(false);

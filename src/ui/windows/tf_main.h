@@ -44,6 +44,8 @@ class TFMain final : public FensterBasis {
   core::StringGrid& g3() { return g3_; }
   QString hdWerte(int i) const;
   QToolButton* BSysSave() const { return sysSave_; }
+  GridView* g2View() const { return g2View_; }
+  GridView* g3View() const { return g3View_; }
   QLabel* Image1() const { return gespeichert_; }
 
  signals:
@@ -55,6 +57,9 @@ class TFMain final : public FensterBasis {
   QWidget* InfoSpalte();
   QWidget* TabellenSpalte();
   QWidget* SpeicherSpalte();
+  // Columns and rows of the two grids wide and high enough for their largest numbers in the
+  // window's font.
+  void GitterBemessen();
   void LaufAnzeigen(bool laeuft);
 
   QStackedWidget* stapel_ = nullptr;  // PMemo or PRun

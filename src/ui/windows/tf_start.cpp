@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/number_text.h"
 #include "ui/kontext.h"
 #include "ui/plattform.h"
 #include "ui/prompter.h"
 #include "core/version.h"
+#include "ui/seite_oeffnen.h"
 
 namespace rw::ui {
 
@@ -36,15 +38,20 @@ TFStart::TFStart(Prompter& prompter, Plattform& plattform, QWidget* parent)
   sysAnz_->setGeometry(32, 228, 300, 24);
   sysAnz_->setStyleSheet(QStringLiteral("color: #fff6d8; font-size: 15px; font-weight: bold;"));
 
-  video_ = new QPushButton(QStringLiteral("Einführungs- Video"), this);
+  video_ = new QPushButton(QStringLiteral("Einführungsvideo"), this);
   video_->setObjectName(QStringLiteral("BVideo"));
-  video_->setGeometry(300, 280, 120, 36);
   connect(video_, &QPushButton::clicked, this, &TFStart::VideoClick);
 
   weiter_ = new QPushButton(QStringLiteral("Weiter"), this);
   weiter_->setObjectName(QStringLiteral("BWeiter"));
-  weiter_->setGeometry(428, 280, 100, 36);
   weiter_->setEnabled(false);
+  // Both buttons end at the right edge of the slip; they are as wide as the font needs, and
+  // at least as wide as the picture was drawn for.
+  const int hoehe = std::max(36, weiter_->sizeHint().height());
+  const int weiterBreite = std::max(100, weiter_->sizeHint().width());
+  const int videoBreite = std::max(120, video_->sizeHint().width());
+  weiter_->setGeometry(528 - weiterBreite, 280, weiterBreite, hoehe);
+  video_->setGeometry(weiter_->x() - 8 - videoBreite, 280, videoBreite, hoehe);
   connect(weiter_, &QPushButton::clicked, this, [this] {
     weiter_->hide();
     weiter_->setEnabled(false);
@@ -63,9 +70,8 @@ void TFStart::StartFertig() {
 }
 
 void TFStart::VideoClick() {
-  if (!plattform_.InternetErreichbar() ||
-      !plattform_.AdresseOeffnen(QStringLiteral("https://reihenwerk.de/einfuehrung")))
-    prompter_.Info(QStringLiteral("Für den Aufruf des Videos muss eine Verbindung zum Internet bestehen."));
+  SeiteOeffnen(plattform_, prompter_, QStringLiteral("https://reihenwerk.de/einfuehrung"),
+               QStringLiteral("Für den Aufruf des Videos muss eine Verbindung zum Internet bestehen."));
 }
 
 void TFStart::paintEvent(QPaintEvent*) {
@@ -89,6 +95,10 @@ void TFStart::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(schein, 6, 6);
   p.setPen(QPen(QColor(200, 40, 40), 1));
   static const char* kreuze = "1x02111x2x1021";
+  // The slip is a picture: its numbers keep their size whatever the desktop's font.
+  QFont nummer = font();
+  nummer.setPixelSize(11);
+  p.setFont(nummer);
   for (int zeile = 0; zeile < 13; ++zeile) {
     const int y = schein.top() + 12 + zeile * 16;
     p.setPen(QColor(90, 90, 90));

@@ -104,7 +104,8 @@ TFSysVerw::TFSysVerw(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiter
   loeschen->setFont(fett);
   connect(loeschen, &QToolButton::clicked, this, [this] { Aktion([this] { BLoeschenClick(); }); });
   loeschZeile->addWidget(loeschen);
-  auto* warnung = new QLabel(QStringLiteral("Ein gelöschtes System ist unwi- derruflich von uns gegangen!"), mitte);
+  loeschen_ = loeschen;
+  auto* warnung = new QLabel(QStringLiteral("Ein gelöschtes System ist unwiderruflich von uns gegangen!"), mitte);
   warnung->setWordWrap(true);
   warnung->setStyleSheet(QStringLiteral("color: #b01010;"));
   loeschZeile->addWidget(warnung, 1);
@@ -122,7 +123,8 @@ TFSysVerw::TFSysVerw(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiter
   l->addWidget(bewertung_);
   l->addStretch(1);
   setCentralWidget(mitte);
-  setFixedSize(520, 450);
+  // The window's size, or more where a larger font needs it.
+  setFixedSize(sizeHint().expandedTo(QSize(520, 450)));
 
   FilterCombos();
   PositionWiederherstellen();
@@ -151,9 +153,11 @@ int TFSysVerw::Auflisten(const QList<int>& positionen) {
     comboSys_->addItem(QString::fromStdString(k_.state.katalog.SysBeschreibung(i)));
     slWahl1_ << QString::number(i);
   }
-  // Nothing is chosen after a fill, so no sentence is shown.
-  comboSys_->setCurrentIndex(-1);
+  // The first system is chosen after a fill, with its sentence; with none listed there is
+  // nothing to delete.
+  comboSys_->setCurrentIndex(positionen.isEmpty() ? -1 : 0);
   bewertung_->setText(kBewertungLeer);
+  ComboSysChange(comboSys_->currentIndex());
   return static_cast<int>(positionen.size());
 }
 
@@ -192,6 +196,7 @@ void TFSysVerw::FilterWahl(QCheckBox* box) {
 }
 
 void TFSysVerw::ComboSysChange(int index) {
+  loeschen_->setEnabled(index >= 0 && index < slWahl1_.size());
   if (index < 0 || index >= slWahl1_.size()) return;
   const int i = slWahl1_[index].toInt();
   if (i >= 0 && i < k_.state.katalog.sysAkteAnz())

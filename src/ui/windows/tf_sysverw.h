@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QToolButton;
 
 namespace rw::ui {
 
@@ -25,8 +26,8 @@ class TFSysVerw final : public FensterBasis {
   void FilterCombos();
   // "Systeme filtern" checked or cleared.
   void cbFilternClick();
-  // "Gewähltes Sys- tem löschen": the chosen system's row file and entry go. Nothing chosen:
-  // nothing happens.
+  // "Gewähltes Sys- tem löschen": the chosen system's row file and entry go. Nothing chosen
+  // (the button is disabled then): nothing happens.
   void BLoeschenClick();
 
   // The catalogue changed elsewhere: the whole list again, unfiltered, with its count.
@@ -42,6 +43,7 @@ class TFSysVerw final : public FensterBasis {
   QComboBox* ComboDW() const { return comboDW_; }
   QComboBox* ComboReihen() const { return comboReihen_; }
   QComboBox* ComboSys() const { return comboSys_; }
+  QToolButton* BLoeschen() const { return loeschen_; }
   QLabel* LComboTitel() const { return titel_; }
   QLabel* LAnz() const { return anz_; }
   QLabel* LBewertung() const { return bewertung_; }
@@ -71,6 +73,7 @@ class TFSysVerw final : public FensterBasis {
   QLabel* titel_ = nullptr;
   QLabel* anz_ = nullptr;
   QLabel* bewertung_ = nullptr;
+  QToolButton* loeschen_ = nullptr;
   QStringList slWahl1_;
 };
 
