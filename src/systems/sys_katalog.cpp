@@ -8,6 +8,7 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
+#include "core/text.h"
 #include "core/zufall.h"
 #include "systems/roh_eingabe.h"
 #include "systems/sys_intern.h"
@@ -28,13 +29,6 @@ const TSysAkte& Eintrag(const AppState& st, int position) {
   if (position < 0 || static_cast<std::size_t>(position) >= st.sysAkte.size())
     throw std::out_of_range("Ein System Nr. " + std::to_string(position + 1) + " gibt es im Katalog nicht.");
   return st.sysAkte[static_cast<std::size_t>(position)];
-}
-
-// The character at byte i of a UTF-8 text, whole.
-std::string ZeichenAn(const std::string& s, std::size_t i) {
-  std::size_t n = 1;
-  while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-  return s.substr(i, n);
 }
 
 std::vector<SystemReihe> ReihenLesen(const AppState& st, int position, int rows, int cols) {
@@ -73,7 +67,7 @@ std::vector<SystemReihe> ReihenLesen(const AppState& st, int position, int rows,
       if (!gut)
         throw core::DateiFehler("In der Reihendatei \"" + pfad + "\" steht in Reihe " + std::to_string(r + 1) +
                                 " an Stelle " + std::to_string(c + 1) + " das Zeichen \"" +
-                                ZeichenAn(z, static_cast<std::size_t>(c)) + "\"; erlaubt " +
+                                std::string(core::ZeichenAb(z, static_cast<std::size_t>(c))) + "\"; erlaubt " +
                                 (zweiweg ? "sind dort nur 4 und 5." : "sind dort nur 1, 2 und 3.") + kAbbruch);
       reihen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(ch - '0');
     }

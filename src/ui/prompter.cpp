@@ -5,13 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/text.h"
+
 namespace rw::ui {
 
 QString Zeilenumbrueche(const QString& text) {
-  QString t = text;
-  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
+  return QString::fromStdString(core::ZeilenendenErsetzen(text.toStdString(), "\n"));
 }
 
 QStringList QtFilter(const QString& filter) {
