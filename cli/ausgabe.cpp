@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/cp1252.h"
+#include "core/text.h"
 
 namespace rwk {
 
@@ -34,32 +34,7 @@ std::string JsonText(std::string_view s) {
   return out + "\"";
 }
 
-std::string Zeilenumbrueche(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r') {
-      out += '\n';
-      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-namespace {
-bool IstUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int folge = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (folge < 0 || i + static_cast<std::size_t>(folge) >= s.size() + (folge == 0 ? 1 : 0)) return false;
-    for (int k = 1; k <= folge; ++k)
-      if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 2) return false;
-    i += static_cast<std::size_t>(folge) + 1;
-  }
-  return true;
-}
-}  // namespace
+std::string Zeilenumbrueche(std::string_view s) { return rw::core::ZeilenendenErsetzen(s, "\n"); }
 
 std::string EingabeLesen(const std::string& datei) {
   std::string text;
@@ -72,14 +47,8 @@ std::string EingabeLesen(const std::string& datei) {
     s << f.rdbuf();
     text = s.str();
   }
-  // Texts saved by Windows programs come in Windows-1252.
-  return IstUtf8(text) ? text : rw::core::Cp1252ToUtf8(text);
-}
-
-std::string Rechts(std::string_view s, int breite) {
-  int zeichen = 0;
-  for (const char c : s) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return std::string(static_cast<std::size_t>(std::max(0, breite - zeichen)), ' ') + std::string(s);
+  // Texts saved by Windows programs come in Windows-1252 or UTF-16.
+  return rw::core::TextDekodieren(text);
 }
 
 }  // namespace rwk

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace rwk {
 
 // A JSON string literal.
@@ -12,7 +14,9 @@ std::string JsonText(std::string_view s);
 std::string Zeilenumbrueche(std::string_view s);
 // Reads a whole file, or standard input for "" or "-". Throws std::runtime_error.
 std::string EingabeLesen(const std::string& datei);
-// Pads a text on the left to a width in characters (UTF-8 aware).
-std::string Rechts(std::string_view s, int breite);
+
+// Table columns are padded as everywhere else in the program.
+using rw::core::LinksBuendig;
+using rw::core::RechtsBuendig;
 
 }  // namespace rwk

@@ -51,7 +51,7 @@ int QfAusfuehren(const QfOptionen& opt) {
     if (opt.json)
       o << (i > 0 ? ", " : "") << "{\"reihe\": " << JsonText(reihe) << ", \"qf\": " << JsonZahl(qf) << '}';
     else
-      o << reihe << Rechts(rw::matchday::QAnzeige(qf), 14) << '\n';
+      o << reihe << RechtsBuendig(rw::matchday::QAnzeige(qf), 14) << '\n';
   }
   if (opt.json) o << "]\n";
   std::cout << o.str();

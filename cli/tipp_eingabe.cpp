@@ -8,6 +8,7 @@
 #include "core/arbeitsordner.h"
 #include "core/file_io.h"
 #include "core/routines.h"
+#include "core/text.h"
 #include "systems/sys_intern.h"
 #include "systems/sys_katalog.h"
 #include "tipping/struktur_getippt.h"
@@ -60,7 +61,7 @@ rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe) {
   return s;
 }
 
-std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, const char* zeilenende) {
+std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, std::string_view zeilenende) {
   std::string text;
   text.reserve(reihen.size() * 27);
   for (rw::core::Reihe r : reihen) {
@@ -75,7 +76,7 @@ void ReihenAusgeben(const std::vector<rw::core::Reihe>& reihen, bool csv, const 
     std::cout << ReihenText(reihen, csv, "\n");
     return;
   }
-  const std::string text = ReihenText(reihen, csv, "\r\n");
+  const std::string text = ReihenText(reihen, csv, rw::core::kZeilenende);
   rw::core::DateiAtomarSchreiben(datei, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
