@@ -32,11 +32,7 @@ rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe) {
   rw::tipping::Tippstruktur s;
   std::error_code ec;
   if (std::filesystem::is_regular_file(angabe, ec)) {
-    const std::vector<std::uint8_t> bytes = rw::core::DateiLesen(angabe);
-    if (bytes.size() < rw::tipping::TStrukturGetippt::kSize)
-      throw std::runtime_error("Die Tippstruktur \"" + angabe + "\" ist kürzer als " +
-                               std::to_string(rw::tipping::TStrukturGetippt::kSize) + " Bytes.");
-    s.Laden(rw::tipping::TStrukturGetippt::Lesen(bytes));
+    s.Laden(rw::tipping::StrukturDateiLesen(angabe));
     return s;
   }
 
