@@ -53,8 +53,8 @@ int ApplyAusfuehren(const ApplyOptionen& opt) {
     // With a match day: each row followed by its quota factor.
     std::ostringstream o;
     for (rw::core::Reihe r : reihen)
-      o << rw::core::TextAusReihe(r, opt.csv ? ';' : ',') << Rechts(rw::matchday::QAnzeige(*rw::matchday::QF(sp, r)), 14)
-        << '\n';
+      o << rw::core::TextAusReihe(r, opt.csv ? ';' : ',')
+        << RechtsBuendig(rw::matchday::QAnzeige(*rw::matchday::QF(sp, r)), 14) << '\n';
     std::cout << o.str();
   } catch (const std::exception& e) {
     std::cerr << Zeilenumbrueche(e.what()) << '\n';

@@ -1,13 +1,16 @@
 #include "ausgabe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
-#include "core/cp1252.h"
+#include "core/routines.h"
+#include "core/text.h"
 
 namespace rwk {
 
@@ -34,32 +37,7 @@ std::string JsonText(std::string_view s) {
   return out + "\"";
 }
 
-std::string Zeilenumbrueche(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r') {
-      out += '\n';
-      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-namespace {
-bool IstUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int folge = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (folge < 0 || i + static_cast<std::size_t>(folge) >= s.size() + (folge == 0 ? 1 : 0)) return false;
-    for (int k = 1; k <= folge; ++k)
-      if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) >> 6) != 2) return false;
-    i += static_cast<std::size_t>(folge) + 1;
-  }
-  return true;
-}
-}  // namespace
+std::string Zeilenumbrueche(std::string_view s) { return rw::core::ZeilenendenErsetzen(s, "\n"); }
 
 std::string EingabeLesen(const std::string& datei) {
   std::string text;
@@ -72,14 +50,27 @@ std::string EingabeLesen(const std::string& datei) {
     s << f.rdbuf();
     text = s.str();
   }
-  // Texts saved by Windows programs come in Windows-1252.
-  return IstUtf8(text) ? text : rw::core::Cp1252ToUtf8(text);
+  // Texts saved by Windows programs come in Windows-1252 or UTF-16.
+  return rw::core::TextDekodieren(text);
 }
 
-std::string Rechts(std::string_view s, int breite) {
-  int zeichen = 0;
-  for (const char c : s) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return std::string(static_cast<std::size_t>(std::max(0, breite - zeichen)), ' ') + std::string(s);
+std::string GridText(const rw::core::StringGrid& grid, std::initializer_list<int> breiten) {
+  std::vector<int> breite(breiten);
+  breite.resize(static_cast<std::size_t>(grid.ColCount()), 0);
+  for (int c = 0; c < grid.ColCount(); ++c)
+    for (int r = 0; r < grid.RowCount(); ++r)
+      breite[static_cast<std::size_t>(c)] =
+          std::max(breite[static_cast<std::size_t>(c)], rw::core::ZeichenAnzahl(rw::core::Trim(grid.Cells(c, r))) + 1);
+  std::string text;
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    std::string zeile;
+    for (int c = 0; c < grid.ColCount(); ++c)
+      zeile += rw::core::RechtsBuendig(rw::core::Trim(grid.Cells(c, r)), breite[static_cast<std::size_t>(c)]);
+    // Empty cells at the end of a line leave no trailing blanks.
+    text.append(zeile, 0, zeile.find_last_not_of(' ') + 1);
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace rwk

@@ -1,8 +1,12 @@
 #pragma once
 // Small helpers for rwk's output.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/string_grid.h"
+#include "core/text.h"
 
 namespace rwk {
 
@@ -12,7 +16,13 @@ std::string JsonText(std::string_view s);
 std::string Zeilenumbrueche(std::string_view s);
 // Reads a whole file, or standard input for "" or "-". Throws std::runtime_error.
 std::string EingabeLesen(const std::string& datei);
-// Pads a text on the left to a width in characters (UTF-8 aware).
-std::string Rechts(std::string_view s, int breite);
+
+// A grid as text, one line per row: every cell without the blanks that centre it in the
+// window, right-aligned in its column; a column is as wide as given, wider for a longer cell.
+std::string GridText(const rw::core::StringGrid& grid, std::initializer_list<int> breiten);
+
+// Table columns are padded as everywhere else in the program.
+using rw::core::LinksBuendig;
+using rw::core::RechtsBuendig;
 
 }  // namespace rwk

@@ -16,20 +16,14 @@ namespace rwk {
 
 namespace {
 
-// Pads a text on the right to a width in characters (UTF-8 aware).
-std::string Links(const std::string& s, std::size_t breite) {
-  std::size_t zeichen = 0;
-  for (unsigned char c : s) zeichen += (c & 0xC0) != 0x80;
-  return zeichen >= breite ? s : s + std::string(breite - zeichen, ' ');
-}
-
 void TextAusgeben(const rw::systems::Katalog& katalog) {
   std::ostringstream o;
-  o << Rechts("Nr", 4) << "  " << Links("System", 40) << Links("Datei", 8) << "Garantie\n";
+  o << RechtsBuendig("Nr", 4) << "  " << LinksBuendig("System", 40) << LinksBuendig("Datei", 8) << "Garantie\n";
   for (std::size_t i = 0; i < katalog.sysAkte().size(); ++i) {
     const auto& a = katalog.sysAkte()[i];
-    o << Rechts(std::to_string(i + 1), 4) << "  " << Links(rw::systems::SysBeschreibung(a, static_cast<int>(i)), 40)
-      << Links(a.intern ? "" : a.fn, 8) << a.notiz << '\n';
+    o << RechtsBuendig(std::to_string(i + 1), 4) << "  "
+      << LinksBuendig(rw::systems::SysBeschreibung(a, static_cast<int>(i)), 40)
+      << LinksBuendig(a.intern ? "" : a.fn, 8) << a.notiz << '\n';
   }
   std::cout << o.str();
 }

@@ -58,27 +58,21 @@ void JsonAusgeben(const TSpieltag& s) {
   std::cout << o.str();
 }
 
-// Pads a text on the right to a width in characters.
-std::string Links(const std::string& s, int breite) {
-  int zeichen = 0;
-  for (const char c : s) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return s + std::string(static_cast<std::size_t>(std::max(0, breite - zeichen)), ' ');
-}
-
 std::string Euro(double x) { return rw::core::FormatFixed(x, 2) + " €"; }
 
 void TextAusgeben(const TSpieltag& s) {
   using rw::core::FormatFixed;
   std::ostringstream o;
   o << "Spieltag " << rw::core::WeekdayAbbrev(s.datum) << ' ' << rw::core::FormatDate(s.datum) << "\n\n";
-  o << Rechts("Nr", 3) << "  " << Links("Anpfiff", 17) << Links("Paarung", 44) << Rechts("1", 7) << Rechts("0", 7)
-    << Rechts("2", 7) << "  Klassen  Ergebnis\n";
+  o << RechtsBuendig("Nr", 3) << "  " << LinksBuendig("Anpfiff", 17) << LinksBuendig("Paarung", 44)
+    << RechtsBuendig("1", 7) << RechtsBuendig("0", 7) << RechtsBuendig("2", 7) << "  Klassen  Ergebnis\n";
   for (int a = 1; a <= 13; ++a) {
     const std::string anpfiff =
         s.anpfiff[a] > 0 ? rw::matchday::AnpfiffText(s.anpfiff[a]) + " " + rw::core::FormatDate(s.anpfiff[a]).substr(0, 6)
                          : "";
-    o << Rechts(std::to_string(a), 3) << "  " << Links(anpfiff, 17) << Links(s.team[a][1] + " - " + s.team[a][2], 44);
-    for (int k = 1; k <= 3; ++k) o << Rechts(FormatFixed(s.tendenz[a][k], 2), 7);
+    o << RechtsBuendig(std::to_string(a), 3) << "  " << LinksBuendig(anpfiff, 17)
+      << LinksBuendig(s.team[a][1] + " - " + s.team[a][2], 44);
+    for (int k = 1; k <= 3; ++k) o << RechtsBuendig(FormatFixed(s.tendenz[a][k], 2), 7);
     o << "  " << int{s.tendnum[a][1]} << ' ' << int{s.tendnum[a][2]} << ' ' << int{s.tendnum[a][3]} << "    ";
     if (s.spEnde[a]) {
       const auto tore = [](std::int32_t t) { return t < 0 ? std::string("-") : std::to_string(t); };

@@ -23,27 +23,20 @@ struct ProofOptionen {
 std::string Zahl(std::int64_t n) { return rw::core::FormatThousandsInt(n); }
 
 void TextAusgeben(const rw::systems::Rohsystem& st, const rw::systems::Garantie& g) {
-  using rw::systems::Preisprofil;
+  // The tables are written by the system window's own writer, so that every column and number
+  // reads as in the window.
+  rw::core::StringGrid uebersicht;
+  rw::systems::UebersichtBeschreiben(uebersicht);
+  rw::systems::UebersichtSchreiben(uebersicht, g);
+  rw::core::StringGrid gewinne;
+  rw::systems::GewinntabelleBeschreiben(gewinne);
+  rw::systems::GewinntabelleSchreiben(gewinne, g);
+
   std::ostringstream o;
   o << "System: " << st.strukturAnz[0] << " Bänke, " << st.strukturAnz[1] << " ZW, " << st.strukturAnz[2] << " DW, "
     << Zahl(st.strukturAnz[3]) << " Reihen, " << Zahl(g.ausgaenge) << " Ausgänge\n\n";
-  o << "System-Garantieübersicht\n" << Rechts("Treffer", 8) << Rechts("Anzahl", 14) << Rechts("Anteil %", 12) << '\n';
-  for (int h = 13; h >= 0; --h) {
-    const std::int64_t n = g.tranz13[static_cast<std::size_t>(h)];
-    o << Rechts(std::to_string(h), 8) << Rechts(Zahl(n), 14)
-      << Rechts(n > 0 ? rw::core::Nachkommastellen(static_cast<double>(n) / static_cast<double>(g.ausgaenge) * 100.0) : "",
-                12)
-      << '\n';
-  }
-  o << "\nSystem-Gewinntabelle\n";
-  for (const char* t : {"13", "12", "11", "10"}) o << Rechts(t, 8);
-  o << Rechts("Anzahl", 14) << Rechts("Anteil %", 12) << '\n';
-  for (const Preisprofil& p : g.gewinntabelle) {
-    for (std::int64_t n : p.treffer) o << Rechts(n == 0 ? "-" : Zahl(n), 8);
-    o << Rechts(Zahl(p.ausgaenge), 14)
-      << Rechts(rw::core::Nachkommastellen(static_cast<double>(p.ausgaenge) / static_cast<double>(g.ausgaenge) * 100.0), 12)
-      << '\n';
-  }
+  o << "System-Garantieübersicht\n" << GridText(uebersicht, {8, 14, 12});
+  o << "\nSystem-Gewinntabelle\n" << GridText(gewinne, {8, 8, 8, 8, 14, 12});
   o << '\n' << rw::systems::SysBewertung(g) << '\n';
   std::cout << o.str();
 }

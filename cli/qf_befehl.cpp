@@ -8,6 +8,7 @@
 #include "befehle.h"
 #include "core/encodings.h"
 #include "core/routines.h"
+#include "core/text.h"
 #include "json_zahl.h"
 #include "matchday/quotenfaktor.h"
 #include "matchday/tipp_spieltag.h"
@@ -27,10 +28,10 @@ int QfAusfuehren(const QfOptionen& opt) {
   std::vector<rw::core::Reihe> reihen;
   try {
     s = rw::matchday::SpieltagDateiLesen(opt.spieltag);
-    std::istringstream text(EingabeLesen(opt.reihen));
-    std::string zeile;
-    for (int nr = 1; std::getline(text, zeile); ++nr) {
-      const std::string_view z = rw::core::Trim(zeile);
+    const std::vector<std::string> zeilen = rw::core::ZeilenTrennen(EingabeLesen(opt.reihen));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      const int nr = static_cast<int>(i) + 1;
+      const std::string_view z = rw::core::Trim(zeilen[i]);
       if (z.empty()) continue;
       const auto r = rw::core::ReiheAusText(z);
       if (!r)
@@ -51,7 +52,7 @@ int QfAusfuehren(const QfOptionen& opt) {
     if (opt.json)
       o << (i > 0 ? ", " : "") << "{\"reihe\": " << JsonText(reihe) << ", \"qf\": " << JsonZahl(qf) << '}';
     else
-      o << reihe << Rechts(rw::matchday::QAnzeige(qf), 14) << '\n';
+      o << reihe << RechtsBuendig(rw::matchday::QAnzeige(qf), 14) << '\n';
   }
   if (opt.json) o << "]\n";
   std::cout << o.str();

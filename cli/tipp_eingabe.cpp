@@ -8,6 +8,7 @@
 #include "core/arbeitsordner.h"
 #include "core/file_io.h"
 #include "core/routines.h"
+#include "core/text.h"
 #include "tipping/struktur_getippt.h"
 
 namespace rwk {
@@ -25,11 +26,7 @@ rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe) {
   rw::tipping::Tippstruktur s;
   std::error_code ec;
   if (std::filesystem::is_regular_file(angabe, ec)) {
-    const std::vector<std::uint8_t> bytes = rw::core::DateiLesen(angabe);
-    if (bytes.size() < rw::tipping::TStrukturGetippt::kSize)
-      throw std::runtime_error("Die Tippstruktur \"" + angabe + "\" ist kürzer als " +
-                               std::to_string(rw::tipping::TStrukturGetippt::kSize) + " Bytes.");
-    s.Laden(rw::tipping::TStrukturGetippt::Lesen(bytes));
+    s.Laden(rw::tipping::StrukturDateiLesen(angabe));
     return s;
   }
 
@@ -54,7 +51,7 @@ rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe) {
   return s;
 }
 
-std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, const char* zeilenende) {
+std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, std::string_view zeilenende) {
   std::string text;
   text.reserve(reihen.size() * 27);
   for (rw::core::Reihe r : reihen) {
@@ -69,7 +66,7 @@ void ReihenAusgeben(const std::vector<rw::core::Reihe>& reihen, bool csv, const 
     std::cout << ReihenText(reihen, csv, "\n");
     return;
   }
-  const std::string text = ReihenText(reihen, csv, "\r\n");
+  const std::string text = ReihenText(reihen, csv, rw::core::kZeilenende);
   rw::core::DateiAtomarSchreiben(datei, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 

@@ -3,6 +3,7 @@
 // given as a file or as text, and writing rows.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "systems/katalog.h"
@@ -24,7 +25,7 @@ rw::systems::Katalog KatalogLesen();
 rw::tipping::Tippstruktur StrukturLesen(const std::string& angabe);
 
 // The rows, one per line, 13 signs joined by "," (";" for csv); every line ends with lineEnd.
-std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, const char* zeilenende);
+std::string ReihenText(const std::vector<rw::core::Reihe>& reihen, bool csv, std::string_view zeilenende);
 
 // Writes the rows as a tip-row file (CR LF), replacing the file atomically; or, without a file
 // name, prints them with "\n" line ends.

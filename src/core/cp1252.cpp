@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "core/text.h"
+
 namespace rw::core {
 namespace {
 
@@ -45,20 +47,6 @@ class Wandler {
   iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence starting at s[0] when it is well formed, else 0.
-std::size_t Utf8Laenge(std::string_view s, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  std::size_t n = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || n > s.size()) return 0;
-  cp = n == 1 ? b0 : b0 & (0x7F >> n);
-  for (std::size_t i = 1; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  return n;
-}
-
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -70,7 +58,7 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     if (utf8.empty()) break;
     // iconv stopped at a character it cannot write or at broken UTF-8.
     char32_t cp = 0;
-    std::size_t n = Utf8Laenge(utf8, cp);
+    std::size_t n = Utf8ZeichenLesen(utf8, cp);
     if (n == 0) {
       n = 1;
       out += '?';

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "core/text.h"
+
 namespace rw::core {
 
 namespace {
@@ -62,32 +64,11 @@ std::string ScaledDigits(double ax, int decimals) {
     return nonZero == std::string::npos ? "0" : kept.substr(nonZero);
 }
 
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3
-                                     : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += len;
-    }
-    return true;
-}
-
 std::string ToUtf8(std::string_view s) {
-    if (IsValidUtf8(s)) return std::string(s);
+    if (IstGueltigesUtf8(s)) return std::string(s);
+    // A legacy locale's separator byte is read as Latin-1.
     std::string out;
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char ch : s) Utf8Anhaengen(out, static_cast<unsigned char>(ch));
     return out;
 }
 

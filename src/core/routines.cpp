@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/text.h"
+
 namespace rw::core {
 
 std::string_view Trim(std::string_view text) {
@@ -66,10 +68,7 @@ std::string ZelleposString(std::string_view text, int cellWidth, const StringGri
   const int blank = TextLaenge(font, " ");
   long long n = 0;
   if (blank > 0) n = RundeHalbGerade(static_cast<double>(usable - TextLaenge(font, text)) / (2.0 * blank));
-  std::string out;
-  if (n > 0) out.assign(static_cast<std::size_t>(n), ' ');
-  out += text;
-  return out;
+  return Eingerueckt(text, n);
 }
 
 std::string ZelleposInt(long long number, int cellWidth, const StringGrid& grid) {

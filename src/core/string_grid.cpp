@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/text.h"
+
 namespace rw::core {
 
 int StandardTextBreite(std::string_view text) {
-  int w = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation byte: same character
-    w += c == ' ' ? 3 : 6;
-  }
-  return w;
+  const auto blanks = static_cast<int>(std::count(text.begin(), text.end(), ' '));
+  return 6 * ZeichenAnzahl(text) - 3 * blanks;
 }
 
 StringGrid::StringGrid(int colCount, int rowCount)

@@ -6,25 +6,11 @@
 #include "core/encodings.h"
 #include "core/lookup_tables.h"
 #include "core/routines.h"
+#include "core/text.h"
 
 namespace rw::systems {
 
 namespace {
-
-bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The characters of a UTF-8 text, each as the bytes that make it up.
-std::vector<std::string_view> Zeichen(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t j = i + 1;
-    while (j < text.size() && IstFolgebyte(text[j])) ++j;
-    out.push_back(text.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
 
 // Spaces and control characters at both ends removed.
 std::string_view TrimSteuer(std::string_view s) {
@@ -58,41 +44,11 @@ bool IstTippzeichen(std::string_view zeichen) {
 
 }  // namespace
 
-std::vector<std::string> MemoZeilen(std::string_view text) {
-  std::vector<std::string> zeilen;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      zeilen.emplace_back(text.substr(start, i - start));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < text.size()) zeilen.emplace_back(text.substr(start));
-  return zeilen;
-}
-
-std::string MemoText(const std::vector<std::string>& memo) {
-  std::string text;
-  for (std::size_t i = 0; i < memo.size(); ++i) {
-    if (i > 0) text += '\n';
-    text += memo[i];
-  }
-  return text;
-}
-
-int ZeichenLaenge(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IstFolgebyte(c); }));
-}
-
 void TrennerRein(std::vector<std::string>& memo) {
   for (std::string& zeile : memo) {
     std::string neu;
     neu.reserve(zeile.size() * 2);
-    for (std::string_view z : Zeichen(zeile)) {
+    for (std::string_view z : core::ZeichenAufteilen(zeile)) {
       if (!neu.empty()) neu += ',';
       neu += z;
     }
@@ -122,16 +78,16 @@ int ProofMemo(std::vector<std::string>& memo, int& zeile) {
     if (!z.empty() && core::TrM.contains(static_cast<unsigned char>(z.back()))) z.pop_back();
 
   // 5. Every row as long as the first.
-  const int laenge = ZeichenLaenge(memo[0]);
+  const int laenge = core::ZeichenAnzahl(memo[0]);
   for (std::size_t i = 1; i < memo.size(); ++i) {
-    if (ZeichenLaenge(memo[i]) != laenge) {
+    if (core::ZeichenAnzahl(memo[i]) != laenge) {
       zeile = static_cast<int>(i) + 1;
       return kMemoLaengeAbweichend;
     }
   }
 
   // 6. The first row must start with a tip sign.
-  const std::vector<std::string_view> erste = Zeichen(memo[0]);
+  const std::vector<std::string_view> erste = core::ZeichenAufteilen(memo[0]);
   if (erste.empty() || !IstTippzeichen(erste[0])) return kMemoKeinTippzeichen;
 
   // 7. Separators: none at all, or whatever stands second in the first row becomes ",".
@@ -168,8 +124,9 @@ std::string ProofMemoMeldung(int code, const std::vector<std::string>& memo, int
   switch (code) {
     case kMemoLaengeAbweichend: {
       const auto laenge = [&](int nr) {
-        return nr >= 1 && nr <= static_cast<int>(memo.size()) ? ZeichenLaenge(memo[static_cast<std::size_t>(nr - 1)])
-                                                               : 0;
+        return nr >= 1 && nr <= static_cast<int>(memo.size())
+                   ? core::ZeichenAnzahl(memo[static_cast<std::size_t>(nr - 1)])
+                   : 0;
       };
       return "Bitte korrigieren: Die erste Reihe ist " + std::to_string(laenge(1)) + " Zeichen lang, Reihe " +
              std::to_string(zeile) + " hingegen " + std::to_string(laenge(zeile)) + " Zeichen." + "\r\r" +

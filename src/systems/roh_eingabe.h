@@ -9,13 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
+
 namespace rw::systems {
 
 // Lines of a memo text, split at CR LF, LF or CR. An empty text has no lines; a line break at
 // the very end does not start another line (as a memo reads its text).
-std::vector<std::string> MemoZeilen(std::string_view text);
+inline std::vector<std::string> MemoZeilen(std::string_view text) { return core::ZeilenTrennen(text); }
 // The memo text of its lines, joined with "\n".
-std::string MemoText(const std::vector<std::string>& memo);
+inline std::string MemoText(const std::vector<std::string>& memo) { return core::ZeilenVerbinden(memo, "\n"); }
 
 // Result codes of ProofMemo.
 inline constexpr int kMemoOk = 0;
@@ -47,7 +49,7 @@ std::string ProofMemoMeldung(int code, const std::vector<std::string>& memo, int
 // separated all the same, character by character, so that no sign is lost.
 void TrennerRein(std::vector<std::string>& memo);
 
-// Number of characters (UTF-8 code points) of a text.
-int ZeichenLaenge(std::string_view text);
+// Number of characters (UTF-8 code points) of a row.
+inline int ZeichenLaenge(std::string_view text) { return core::ZeichenAnzahl(text); }
 
 }  // namespace rw::systems

@@ -7,6 +7,7 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
+#include "core/text.h"
 #include "core/zufall.h"
 #include "systems/sys_intern.h"
 

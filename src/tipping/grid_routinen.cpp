@@ -8,6 +8,7 @@
 #include "core/lookup_tables.h"
 #include "core/number_text.h"
 #include "core/routines.h"
+#include "core/text.h"
 
 namespace rw::tipping {
 
@@ -26,11 +27,10 @@ void ZeilennummernSchreiben(core::StringGrid& grid, int von, int bis, int breite
   const long long nutzbar = core::RundeHalbGerade(breite * 0.7);
   const int leer = core::TextLaenge(mass, " ");
   for (int r = std::max(von, 1); r <= bis && r < grid.RowCount(); ++r) {
-    std::string zahl = std::to_string(r);
+    const std::string zahl = std::to_string(r);
     long long n = 0;
     if (leer > 0) n = core::RundeHalbGerade(static_cast<double>(nutzbar - core::TextLaenge(mass, zahl)) / (2.0 * leer));
-    if (n > 0) zahl.insert(0, static_cast<std::size_t>(n), ' ');
-    grid.SetCell(0, r, std::move(zahl));
+    grid.SetCell(0, r, core::Eingerueckt(zahl, n));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/binary_io.h"
+#include "core/file_io.h"
 
 namespace rw::tipping {
 
@@ -32,6 +33,15 @@ std::vector<std::uint8_t> TStrukturGetippt::Schreiben() const {
   w.Roh(t);
   w.Padding(1);
   return w.Take();
+}
+
+TStrukturGetippt StrukturDateiLesen(const std::string& datei) {
+  const std::vector<std::uint8_t> bytes = core::DateiLesen(datei);
+  try {
+    return TStrukturGetippt::Lesen(bytes);
+  } catch (const core::RecordFehler& e) {
+    throw core::DateiFehler("Die Tippstruktur \"" + datei + "\" kann nicht gelesen werden. " + e.what());
+  }
 }
 
 }  // namespace rw::tipping

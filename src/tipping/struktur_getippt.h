@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace rw::tipping {
@@ -30,5 +31,9 @@ struct TStrukturGetippt {
 
   bool operator==(const TStrukturGetippt&) const = default;
 };
+
+// The first record of a ".strk" file, for the tip window and rwk alike. core::DateiFehler
+// naming the file when it cannot be read or is shorter than one record.
+TStrukturGetippt StrukturDateiLesen(const std::string& datei);
 
 }  // namespace rw::tipping

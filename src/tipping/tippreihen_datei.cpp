@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/routines.h"
+#include "core/text.h"
 #include "matchday/quotenfaktor.h"
 #include "systems/roh_eingabe.h"
 #include "tipping/grid_routinen.h"
@@ -19,63 +19,7 @@ void ZeileAnhaengen(std::string& text, const core::StringGrid& grid, int r, char
     if (c > 1) text += trenner;
     text += grid.Cells(c, r);
   }
-  text += "\r\n";
-}
-
-void Utf8Anhaengen(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-std::string Utf16ZuUtf8(std::span<const std::uint8_t> b, bool bigEndian) {
-  std::string out;
-  out.reserve(b.size() / 2);
-  const auto einheit = [&](std::size_t i) -> char32_t {
-    return bigEndian ? static_cast<char32_t>((b[i] << 8) | b[i + 1]) : static_cast<char32_t>(b[i] | (b[i + 1] << 8));
-  };
-  for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
-    char32_t cp = einheit(i);
-    if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < b.size()) {
-      const char32_t lo = einheit(i + 2);
-      if (lo >= 0xDC00 && lo < 0xE000) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-        i += 2;
-      } else {
-        cp = 0xFFFD;
-      }
-    } else if (cp >= 0xD800 && cp < 0xE000) {
-      cp = 0xFFFD;
-    }
-    Utf8Anhaengen(out, cp);
-  }
-  return out;
-}
-
-bool GueltigesUtf8(std::span<const std::uint8_t> b) {
-  std::size_t i = 0;
-  while (i < b.size()) {
-    const std::uint8_t c = b[i];
-    int folge = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (folge < 0 || (folge == 1 && c < 0xC2)) return false;
-    if (i + static_cast<std::size_t>(folge) >= b.size() && folge > 0) return false;
-    for (int k = 1; k <= folge; ++k)
-      if ((b[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80) return false;
-    i += static_cast<std::size_t>(folge) + 1;
-  }
-  return true;
+  text += core::kZeilenende;
 }
 
 bool IstZeichen(const std::string& s) { return s == "0" || s == "1" || s == "2"; }
@@ -105,16 +49,6 @@ void GridtoSpielschein(const core::StringGrid& grid, const std::string& datei, b
 }
 
 std::string GridinZwischenablageText(const core::StringGrid& grid) { return SpielscheinText(grid, false); }
-
-std::string TextDekodieren(std::span<const std::uint8_t> b) {
-  if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
-    return std::string(reinterpret_cast<const char*>(b.data()) + 3, b.size() - 3);
-  if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16ZuUtf8(b.subspan(2), false);
-  if (b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16ZuUtf8(b.subspan(2), true);
-  const std::string_view roh(reinterpret_cast<const char*>(b.data()), b.size());
-  if (GueltigesUtf8(b)) return std::string(roh);
-  return core::Cp1252ToUtf8(roh);
-}
 
 std::string ZeichenAnzahlMeldung(int zeile) {
   return "Die Reihe " + std::to_string(zeile) +
@@ -169,7 +103,7 @@ TippreihenText TippreihenAusText(std::string_view text) {
 EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& datei, int column,
                                   const matchday::TSpieltag* spieltag) {
   const std::vector<std::uint8_t> bytes = core::DateiLesen(datei);
-  const TippreihenText gelesen = TippreihenAusText(TextDekodieren(bytes));
+  const TippreihenText gelesen = TippreihenAusText(core::TextDekodieren(bytes));
 
   EinleseErgebnis e;
   e.meldung = gelesen.meldung;

@@ -5,9 +5,7 @@
 // and the placeholder digits of typed systems, all through the cleaning of the system window
 // (systems::ProofMemo).
 
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +25,6 @@ void GridtoSpielschein(const core::StringGrid& grid, const std::string& datei, b
 
 // The clipboard text of a grid's rows: the same lines as the text form of the file.
 std::string GridinZwischenablageText(const core::StringGrid& grid);
-
-// A file's bytes as UTF-8: a byte-order mark of UTF-8, UTF-16 LE or UTF-16 BE is honoured;
-// without one, valid UTF-8 is taken as it is and anything else is read as Windows-1252.
-std::string TextDekodieren(std::span<const std::uint8_t> bytes);
 
 // What reading the text of a tip-row file found.
 struct TippreihenText {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <exception>
 
+#include "core/text.h"
+
 namespace rw::ui {
 
 void Ausfuehren(Prompter& p, const std::function<void()>& f) {
@@ -17,10 +19,7 @@ void Ausfuehren(Prompter& p, const std::function<void()>& f) {
 }
 
 QString Zeilenumbrueche(const QString& text) {
-  QString t = text;
-  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
+  return QString::fromStdString(core::ZeilenendenErsetzen(text.toStdString(), "\n"));
 }
 
 QStringList QtFilter(const QString& filter) {

@@ -134,6 +134,7 @@ TEST_F(RwkSpieltag, RefusalsGoToStandardErrorWithStatusOne) {
       {"qf --matchday " + abgeschnitten, "1111111111111\n", "zu kurz"},
       {"matchday " + (dir_ / "fehlt.sptag").string(), "", "gibt es nicht"},
       {"qf --matchday " + gut, "1111111111111\n111111111111\n", "Zeile 2 ist keine Tippreihe"},
+      {"qf --matchday " + gut, "1111111111111\r111111111111\r", "Zeile 2 ist keine Tippreihe"},  // CR alone
       {"qf --matchday " + gut + " " + (dir_ / "fehlt.txt").string(), "", "kann nicht gelesen werden"},
   };
   for (const auto& f : faelle) {

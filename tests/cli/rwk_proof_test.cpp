@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "rwk_lauf.h"
 
@@ -16,6 +18,20 @@ Lauf Rwk(const std::string& argumente, const std::string& eingabe) {
   rwk_test::Aufruf a;
   a.eingabe = eingabe;
   return rwk_test::RwkLauf(argumente, a);
+}
+
+// The blank-separated fields of a table's first line: two lines below its title.
+std::vector<std::string> ErsteZeile(const std::string& aus, const std::string& titel) {
+  std::istringstream in(aus);
+  std::string zeile;
+  while (std::getline(in, zeile) && zeile != titel) {
+  }
+  std::getline(in, zeile);
+  std::getline(in, zeile);
+  std::istringstream z(zeile);
+  std::vector<std::string> felder;
+  for (std::string f; z >> f;) felder.push_back(f);
+  return felder;
 }
 
 }  // namespace
@@ -51,6 +67,26 @@ TEST(RwkProof, ReadableOutputFromAFile) {
   EXPECT_NE(l.aus.find("System: 11 Bänke, 2 ZW, 0 DW, 2 Reihen, 4 Ausgänge"), std::string::npos) << l.aus;
   EXPECT_NE(l.aus.find("System-Gewinntabelle"), std::string::npos);
   EXPECT_NE(l.aus.find("Das System garantiert den 2. Gewinnrang"), std::string::npos);
+}
+
+TEST(RwkProof, TablesReadAsInTheSystemWindow) {
+  // The full system over 7 three-ways: every one of the 2 187 outcomes has one row with 13 hits,
+  // 14 with 12, 84 with 11 and 280 with 10, so the prize table has one line.
+  std::string zeilen;
+  for (int n = 0; n < 2187; ++n) {
+    std::string z;
+    for (int k = 0, m = n; k < 7; ++k, m /= 3) z += "102"[m % 3];
+    zeilen += z + "\n";
+  }
+  const Lauf l = Rwk("proof", zeilen);
+  ASSERT_EQ(l.status, 0) << l.aus;
+  // The window writes the overview's counts as "#,##0" and the prize table's outcome count as a
+  // plain number.
+  using Felder = std::vector<std::string>;
+  EXPECT_EQ(ErsteZeile(l.aus, "System-Garantieübersicht"), (Felder{"13", "2.187", "100,00"})) << l.aus;
+  EXPECT_EQ(ErsteZeile(l.aus, "System-Gewinntabelle"), (Felder{"1", "14", "84", "280", "2187", "100,00"})) << l.aus;
+  EXPECT_NE(l.aus.find("\n      13      12      11      10        Anzahl    Anteil %\n"), std::string::npos) << l.aus;
+  EXPECT_NE(l.aus.find("\n      12             0\n"), std::string::npos) << l.aus;  // no share for none
 }
 
 TEST(RwkProof, RefusalsGoToStandardErrorWithStatusOne) {

@@ -178,6 +178,19 @@ TEST_F(RwkTipp, RefusalsPrintTheWindowsMessage) {
   }
 }
 
+TEST_F(RwkTipp, AShortStructureFileIsRefusedInTheWindowsWords) {
+  std::ofstream(Pfad("kurz.strk"), std::ios::binary) << std::string(91, '\0');
+  for (const char* befehl : {"apply --system 1 --structure ", "full --structure "}) {
+    const Lauf l = Rwk(befehl + Pfad("kurz.strk"));
+    EXPECT_EQ(l.status, 1) << befehl;
+    EXPECT_EQ(l.aus, "") << befehl;
+    EXPECT_EQ(l.fehler, "Die Tippstruktur \"" + Pfad("kurz.strk") +
+                            "\" kann nicht gelesen werden. Die Datei ist zu kurz für eine Tippstruktur (92 Bytes "
+                            "erwartet, 91 gefunden).\n")
+        << befehl;
+  }
+}
+
 TEST_F(RwkTipp, FullSystemInOrderAndAsFile) {
   const Lauf l = Rwk("full --structure 10,1,1,1,1,1,102,1,1,1,1,1,02");
   ASSERT_EQ(l.status, 0) << l.fehler;

@@ -51,6 +51,8 @@ TEST(Cp1252, UnmappableAndBrokenInputBecomesQuestionMark) {
   EXPECT_EQ(Utf8ToCp1252("日本ü"), "??\xFC");
   EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");  // not UTF-8 at all
   EXPECT_EQ(Utf8ToCp1252("ab\xC3"), "ab?");     // cut inside a character
+  // An overlong form of U+0081 is not that character: it must not become the byte 0x81.
+  EXPECT_EQ(Utf8ToCp1252("a\xE0\x82\x81" "b"), "a???b");
 }
 
 // --- ByteWriter / ByteReader ----------------------------------------------------------------

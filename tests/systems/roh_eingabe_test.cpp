@@ -22,24 +22,6 @@ Ergebnis Pruefe(const std::string& text) {
   return e;
 }
 
-TEST(MemoZeilen, SplitsAtEveryKindOfLineBreak) {
-  struct Fall {
-    const char* text;
-    Zeilen erwartet;
-  } faelle[] = {
-      {"", {}},
-      {"1,0,2", {"1,0,2"}},
-      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-      {"a\r\n", {"a"}},                  // a final line break starts no further line
-      {"a\r\n\r\n", {"a", ""}},
-      {"\n\na", {"", "", "a"}},
-      {"a\n\rb", {"a", "", "b"}},        // LF CR is two breaks, not one
-  };
-  for (const auto& f : faelle) EXPECT_EQ(MemoZeilen(f.text), f.erwartet) << '"' << f.text << '"';
-  EXPECT_EQ(MemoText({"1,0,2", "", "2,0,1"}), "1,0,2\n\n2,0,1");
-  EXPECT_EQ(MemoText({}), "");
-}
-
 TEST(ProofMemo, CleansRowsOfEveryUsualShape) {
   struct Fall {
     const char* name;

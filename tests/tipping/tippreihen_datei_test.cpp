@@ -217,18 +217,5 @@ TEST_F(Ordner, QuotaFactorsFromTheMatchDayOfTheCaller) {
   EXPECT_EQ(ohne.ColCount(), 14);
 }
 
-TEST(TextDekodieren, ByteOrderMarksAndCodePages) {
-  const auto bytes = [](std::initializer_list<int> b) {
-    std::vector<std::uint8_t> v;
-    for (int x : b) v.push_back(static_cast<std::uint8_t>(x));
-    return v;
-  };
-  EXPECT_EQ(TextDekodieren(bytes({0xEF, 0xBB, 0xBF, '1', ',', '0'})), "1,0");
-  EXPECT_EQ(TextDekodieren(bytes({0xFF, 0xFE, '1', 0, ';', 0, 'X', 0})), "1;X");
-  EXPECT_EQ(TextDekodieren(bytes({0xFE, 0xFF, 0, '2', 0, 0xE4})), "2\xC3\xA4");
-  EXPECT_EQ(TextDekodieren(bytes({'1', 0xE4})), "1\xC3\xA4");        // Windows-1252
-  EXPECT_EQ(TextDekodieren(bytes({'1', 0xC3, 0xA4})), "1\xC3\xA4");  // UTF-8 without a mark
-}
-
 }  // namespace
 }  // namespace rw::tipping

@@ -287,14 +287,7 @@ void StrukturPanel::BOpen2Click() {
 void StrukturPanel::StrukturLaden(const QString& datei) {
   // The file is read in full before the slip is touched: a file that cannot be read leaves the
   // structure as it was.
-  const std::string pfad = datei.toStdString();
-  const std::vector<std::uint8_t> bytes = core::DateiLesen(pfad);
-  tipping::TStrukturGetippt rec;
-  try {
-    rec = tipping::TStrukturGetippt::Lesen(bytes);
-  } catch (const core::RecordFehler& e) {
-    throw core::DateiFehler("Die Tippstruktur \"" + pfad + "\" kann nicht gelesen werden. " + e.what());
-  }
+  const tipping::TStrukturGetippt rec = tipping::StrukturDateiLesen(datei.toStdString());
   BKreuzeDelClick();
   k_.state.tippen.StrukturGetippt = rec;
   struktur_.Laden(rec);
