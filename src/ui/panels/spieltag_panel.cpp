@@ -38,7 +38,7 @@ const QString kQuoteMuster = QStringLiteral("100,00");
 // values. Kick-off and values take what their texts need in the font size of the lines; the
 // pairing takes the rest of the line.
 struct Zeilenmass {
-  int hoehe, zeitX, zeitB, paarungX, paarungB, quoteX, quoteB, quoteAbstand;
+  int hoehe, nrB, zeitX, zeitB, paarungX, paarungB, quoteX, quoteB, quoteAbstand;
 };
 
 }  // namespace
@@ -148,7 +148,11 @@ Zeilenmass Mass(const std::array<QLabel*, 14>& zeiten, const std::array<QLabel*,
   for (const QString& t : kZeitMuster)
     zeit = std::max({zeit, Platzbedarf(zeiten[1], fm, t), Platzbedarf(zeiten[1], fmFett, t)});
   for (int i = 1; i <= 13; ++i) zeit = std::max(zeit, Platzbedarf(zeiten[i], zeiten[i]->text()));
-  m.zeitX = kNrX + kNrB + kLuecke;
+  // The match numbers stand bold in the line's own font: "13" must fit at every size.
+  QFont nrSchrift = zeiten[1]->parentWidget()->font();
+  nrSchrift.setBold(true);
+  m.nrB = std::max(kNrB, QFontMetrics(nrSchrift).horizontalAdvance(QStringLiteral("13")) + 2);
+  m.zeitX = kNrX + m.nrB + kLuecke;
   m.zeitB = std::max(52, zeit);
   m.quoteB = std::max(33, Platzbedarf(quoten[1][1], fm, kQuoteMuster));
   m.quoteAbstand = m.quoteB + kLuecke;
@@ -183,11 +187,13 @@ void SpieltagPanel::ZeilenAnordnen() {
   PSpiele_->setFixedHeight(13 * m.hoehe + 64);
   for (int i = 1; i <= 13; ++i) {
     frGame_[i]->setGeometry(kZeileRand, 8 + (i - 1) * (m.hoehe + 4), zeilenBreite, m.hoehe);
+    if (auto* nr = frGame_[i]->findChild<QLabel*>(QStringLiteral("PNr"))) nr->setGeometry(kNrX, 0, m.nrB, m.hoehe);
     PZeiten_[i]->setGeometry(m.zeitX, 0, m.zeitB, m.hoehe);
     PPaarungen_[i]->setGeometry(m.paarungX, 0, m.paarungB, m.hoehe);
     for (int k = 1; k <= 3; ++k)
       PQuoten_[i][k]->setGeometry(m.quoteX + (k - 1) * m.quoteAbstand, 0, m.quoteB, m.hoehe);
   }
+  spaltenTitel_[0]->setGeometry(kZeileRand + kNrX, 0, m.nrB, 14);
   spaltenTitel_[1]->setGeometry(kZeileRand + m.zeitX, 0, m.zeitB, 14);
   spaltenTitel_[2]->setGeometry(kZeileRand + m.paarungX + 3, 0, m.paarungB, 14);
   for (int k = 0; k < 3; ++k)

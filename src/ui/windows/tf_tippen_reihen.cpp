@@ -104,6 +104,9 @@ QWidget* TFTippen::Tabelle(QWidget* parent) {
   const int kopfRand = 2 * g1View_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2;
   g1_.SetColWidth(0, std::max(40, kopf->fontMetrics().horizontalAdvance(kGroessteZeile) + kopfRand));
   g1_.SetColWidth(14, std::max(40, g1View_->fontMetrics().horizontalAdvance(Text(matchday::QAnzeige(kGroessterQF))) + 6));
+  // A larger font gets taller rows and sign columns wide enough for their headings "10".."13".
+  g1View_->ZeilenFuerSchrift();
+  for (int c = 1; c <= core::kSpiele; ++c) g1View_->SpalteFuer(c, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
   g1View_->setFixedWidth(g1View_->GesamtBreite());
   g1View_->SetZellMaler([this](int col, int row) { return G1Zelle(col, row); });
   tg->addWidget(g1View_, 0, 0);
