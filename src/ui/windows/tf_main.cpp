@@ -53,6 +53,22 @@ ZellMaler ZahlenZellen(const core::StringGrid& grid) {
     return s;
   };
 }
+
+// A table of counts under its heading: bold, its headings written by `beschreiben` and centred
+// in the bold font they are drawn in.
+GridView* ZahlenTabelle(core::StringGrid& grid, const char* name, void (*beschreiben)(core::StringGrid&),
+                        QWidget* parent) {
+  auto* view = new GridView(grid, parent);
+  view->setObjectName(QString::fromLatin1(name));
+  QFont fett = view->font();
+  fett.setBold(true);
+  view->setFont(fett);
+  view->MassUebernehmen();
+  beschreiben(grid);
+  view->Modell()->Aktualisieren();
+  view->SetZellMaler(ZahlenZellen(grid));
+  return view;
+}
 }  // namespace
 
 TFMain::TFMain(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FMain"), 1180, parent) {
@@ -204,28 +220,13 @@ QWidget* TFMain::TabellenSpalte() {
   auto* l = new QVBoxLayout(spalte);
   l->setContentsMargins(0, 0, 0, 0);
 
-  QFont fett = font();
-  fett.setBold(true);
-
   l->addWidget(Ueberschrift(QStringLiteral("System-Garantieübersicht"), spalte));
-  g2View_ = new GridView(g2_, spalte);
-  g2View_->setObjectName(QStringLiteral("g2"));
-  g2View_->setFont(fett);
-  g2View_->MassUebernehmen();  // headings are centred in the bold font they are drawn in
-  systems::UebersichtBeschreiben(g2_);
-  g2View_->Modell()->Aktualisieren();
-  g2View_->SetZellMaler(ZahlenZellen(g2_));
+  g2View_ = ZahlenTabelle(g2_, "g2", systems::UebersichtBeschreiben, spalte);
   g2View_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   l->addWidget(g2View_);
 
   l->addWidget(Ueberschrift(QStringLiteral("System-Gewinntabelle"), spalte));
-  g3View_ = new GridView(g3_, spalte);
-  g3View_->setObjectName(QStringLiteral("g3"));
-  g3View_->setFont(fett);
-  g3View_->MassUebernehmen();  // headings are centred in the bold font they are drawn in
-  systems::GewinntabelleBeschreiben(g3_);
-  g3View_->Modell()->Aktualisieren();
-  g3View_->SetZellMaler(ZahlenZellen(g3_));
+  g3View_ = ZahlenTabelle(g3_, "g3", systems::GewinntabelleBeschreiben, spalte);
   l->addWidget(g3View_, 1);
   GitterBemessen();
 
