@@ -12,6 +12,7 @@
 #include "ui/hilfe_fenster.h"
 #include "ui/plattform.h"
 #include "ui/skript_prompter.h"
+#include "ui/windows/tf_filter.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_sysverw.h"
@@ -103,6 +104,11 @@ int main(int argc, char* argv[]) {
     haupt->BVollClick();
   });
   speichern(haupt, QStringLiteral("FTippen-Vollsystem"));
+  // Those rows handed to the filter window and filtered with the form's settings.
+  haupt->Aktion([&] { haupt->BFilter2Click(); });
+  auto* filterFenster = static_cast<rw::ui::TFFilter*>(anwendung.Fenster(FensterId::Filter));
+  filterFenster->Aktion([&] { filterFenster->BFilter2Click(); });
+  speichern(filterFenster, QStringLiteral("FFilter-gefiltert"));
   haupt->Aktion([&] {
     haupt->B13DWClick();
     haupt->BVollClick();
