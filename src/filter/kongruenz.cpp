@@ -64,21 +64,20 @@ class Raumbits {
   std::vector<std::uint64_t> w_;
 };
 
-// Whether a kept row lies within distance `rest` of the row with index idx, changing only
-// matches from p on (each subset of matches once, so every row of the ball is looked at once).
-bool KugelTrifft(const Raumbits& bits, std::int32_t idx, const std::array<std::int8_t, core::kSpiele>& z, int p,
-                 int rest) {
+// Marks every row that differs from the row with index idx in at most `rest` of the matches
+// from p on (each subset of matches once, so every row of the ball is visited once).
+void KugelMarkieren(Raumbits& bits, std::int32_t idx, const std::array<std::int8_t, core::kSpiele>& z, int p,
+                    int rest) {
   for (; p < core::kSpiele; ++p) {
     const std::int32_t pot = kPot3[static_cast<std::size_t>(p)];
     const std::int32_t basis = idx - z[static_cast<std::size_t>(p)] * pot;
     for (int d = 0; d < 3; ++d) {
       if (d == z[static_cast<std::size_t>(p)]) continue;
       const std::int32_t j = basis + d * pot;
-      if (bits.Hat(j)) return true;
-      if (rest > 1 && KugelTrifft(bits, j, z, p + 1, rest - 1)) return true;
+      bits.Setzen(j);
+      if (rest > 1) KugelMarkieren(bits, j, z, p + 1, rest - 1);
     }
   }
-  return false;
 }
 
 // Reports progress as the pass over the visiting order goes: after position a when a is a
@@ -131,26 +130,31 @@ KongruenzErgebnis KongruenzFiltern(std::span<const core::Reihe> reihen, int k, s
   std::vector<std::array<std::int8_t, core::kSpiele>> ziffern(n);
   bool alleVoll = true;
   for (std::size_t i = 0; i < n && alleVoll; ++i) alleVoll = Ziffern(reihen[i], ziffern[i]);
-  const std::int64_t kugel = alleVoll ? kKugel[static_cast<std::size_t>(std::min(radius, core::kSpiele))] : 0;
+  // Marking the ball of every kept row costs its size once per kept row; scanning the kept list
+  // costs up to their number for every row. Balls of up to half the rows pay off.
+  const std::int64_t kugel = kKugel[static_cast<std::size_t>(std::min(radius, core::kSpiele))];
+  const bool markieren = alleVoll && 2 * kugel <= static_cast<std::int64_t>(n);
 
-  Raumbits bits;
+  // With marking: the union of the balls of the rows kept so far, so that a row is tested by
+  // one bit. Without: the kept rows, scanned until one agrees in more than k matches.
+  Raumbits gedeckt;
   std::vector<core::Reihe> behalten;
   Melder melder(n, fortschritt);
   for (std::size_t a = 0; a < n; ++a) {
     const auto i = static_cast<std::size_t>(folge[a]);
     const core::Reihe r = reihen[i];
-    bool verworfen;
-    if (alleVoll && kugel < static_cast<std::int64_t>(behalten.size())) {
+    if (markieren) {
       const std::int32_t idx = Index(ziffern[i]);
-      verworfen = bits.Hat(idx) || (radius > 0 && KugelTrifft(bits, idx, ziffern[i], 0, radius));
-    } else {
-      verworfen = std::any_of(behalten.begin(), behalten.end(), [&](core::Reihe b) { return core::Treffer(r, b) > k; });
-    }
-    if (verworfen) {
+      if (gedeckt.Hat(idx)) {
+        weg[i] = 1;
+      } else {
+        gedeckt.Setzen(idx);
+        if (radius > 0) KugelMarkieren(gedeckt, idx, ziffern[i], 0, radius);
+      }
+    } else if (std::any_of(behalten.begin(), behalten.end(), [&](core::Reihe b) { return core::Treffer(r, b) > k; })) {
       weg[i] = 1;
     } else {
       behalten.push_back(r);
-      if (alleVoll) bits.Setzen(Index(ziffern[i]));
     }
     if (!melder.Weiter(a)) return {{}, 0, true};
   }

@@ -26,10 +26,11 @@ struct KongruenzErgebnis {
 // The visiting order: 0..n-1 shuffled by aZufMix with the given generator.
 std::vector<std::int32_t> KongruenzReihenfolge(std::size_t n, core::Zufallsgenerator& zufall);
 
-// The filter over complete tip rows (one sign per match; rows that are not complete are
-// compared pair by pair). A kept row is looked up either in the ball of the rows that differ
-// from it in at most 12 - k matches (an index over all 3^13 rows) or in the list of kept rows,
-// whichever is smaller at that moment, so the pass never compares all pairs.
+// The filter without the pass over all pairs: a row can only remove rows that differ from it in
+// at most 12 - k matches. When a row is kept, that ball around it is marked in a bitmap over all
+// 3^13 rows, and each later row is tested by its bit; where the ball is larger than half the
+// input (small inputs, small k) the rows are tested against the list of kept rows instead, as
+// are rows that are not one sign per match.
 KongruenzErgebnis KongruenzFiltern(std::span<const core::Reihe> reihen, int k, std::span<const std::int32_t> folge,
                                    const Fortschritt& fortschritt = {});
 
