@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QLineEdit>
+#include <QSlider>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -107,6 +109,12 @@ int main(int argc, char* argv[]) {
   // Those rows handed to the filter window and filtered with the form's settings.
   haupt->Aktion([&] { haupt->BFilter2Click(); });
   auto* filterFenster = static_cast<rw::ui::TFFilter*>(anwendung.Fenster(FensterId::Filter));
+  // Spans that keep rows of the sample's six bankers "1".
+  for (const char* name : {"ed21", "ed31", "ed51", "ed61"}) filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+  for (const char* name : {"ed12", "ed42"}) filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("11"));
+  auto* qfMax = filterFenster->findChild<QSlider*>(QStringLiteral("sliderQF2"));
+  qfMax->setValue(qfMax->maximum());
+  filterFenster->findChild<QSlider*>(QStringLiteral("SliderKon"))->setValue(9);
   filterFenster->Aktion([&] { filterFenster->BFilter2Click(); });
   speichern(filterFenster, QStringLiteral("FFilter-gefiltert"));
   haupt->Aktion([&] {

@@ -74,6 +74,8 @@ class FilterFensterTest : public QObject, MitHauptfenster {
     f_->StrukturLaden(Beispiel("Beispiel-Struktur.strk"));
     f_->BVollClick();
     QCOMPARE(f_->G1().RowCount(), 433);
+    // Handed over while the filter window is open already.
+    ff_->show();
     f_->BFilter2Click();
     QVERIFY(ff_->isVisible());
 

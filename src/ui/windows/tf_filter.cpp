@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -127,11 +126,12 @@ GridView* TFFilter::Reihentabelle(core::StringGrid& g, const char* name) {
 }
 
 QWidget* TFFilter::Zeichentabelle(core::StringGrid& g, GridView*& view, const char* name, bool mitMarken) {
-  g.SetDefaultColWidth(23);
+  // Wide enough for the count of a full system's rows.
+  g.SetDefaultColWidth(30);
   g.SetDefaultRowHeight(16);
   g.SetColWidth(0, 29);
   g.SetCell(0, 0, core::ZelleposString("TZ", 29, g));
-  for (int c = 1; c <= 13; ++c) g.SetCell(c, 0, core::ZelleposInt(c, 23, g));
+  for (int c = 1; c <= 13; ++c) g.SetCell(c, 0, core::ZelleposInt(c, 30, g));
   const char* zeichen[] = {"1", "0", "2"};
   for (int r = 1; r <= 3; ++r) g.SetCell(0, r, core::ZelleposString(zeichen[r - 1], 29, g));
   view = new GridView(g, this);
@@ -527,8 +527,10 @@ void TFFilter::hideEvent(QHideEvent* e) {
   FensterBasis::hideEvent(e);
 }
 
-void TFFilter::showEvent(QShowEvent* e) {
-  FensterBasis::showEvent(e);
+void TFFilter::setVisible(bool sichtbar) {
+  FensterBasis::setVisible(sichtbar);
+  // Also when the window is shown while it is open already: rows handed over are taken now.
+  if (!sichtbar) return;
   Pzuviel_->setVisible(k_.state.filter.Pzuviel);
   Aktion([this] { UebergabeNehmen(); });
 }

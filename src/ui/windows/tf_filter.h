@@ -26,6 +26,7 @@ class TFFilter final : public FensterBasis {
 
  public:
   explicit TFFilter(Kontext& k, QWidget* parent = nullptr);
+  void setVisible(bool sichtbar) override;
 
   core::StringGrid& G1() { return g1_; }
   core::StringGrid& g2() { return g2_; }
@@ -45,11 +46,10 @@ class TFFilter final : public FensterBasis {
   void BHinzuClick();
   void BSaveClick();
   void BCopy2Click();
-  // Takes rows another window handed over (called when the window is shown).
+  // Takes rows another window handed over (called whenever the window is shown).
   void UebergabeNehmen();
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:
