@@ -14,6 +14,7 @@
 #include "ui/plattform.h"
 #include "ui/qt_deutsch.h"
 #include "ui/skript_prompter.h"
+#include "ui/windows/tf_filter.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_sysverw.h"
@@ -22,6 +23,8 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QLineEdit>
+#include <QSlider>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -124,6 +127,17 @@ int main(int argc, char* argv[]) {
     haupt->BVollClick();
   });
   speichern(haupt, QStringLiteral("FTippen-Vollsystem"));
+  // Those rows handed to the filter window and filtered with the form's settings.
+  haupt->Aktion([&] { haupt->BFilter2Click(); });
+  auto* filterFenster = static_cast<rw::ui::TFFilter*>(anwendung.Fenster(FensterId::Filter));
+  // Spans that keep rows of the sample's six bankers "1".
+  for (const char* name : {"ed21", "ed31", "ed51", "ed61"}) filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+  for (const char* name : {"ed12", "ed42"}) filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("11"));
+  auto* qfMax = filterFenster->findChild<QSlider*>(QStringLiteral("sliderQF2"));
+  qfMax->setValue(qfMax->maximum());
+  filterFenster->findChild<QSlider*>(QStringLiteral("SliderKon"))->setValue(9);
+  filterFenster->Aktion([&] { filterFenster->BFilter2Click(); });
+  speichern(filterFenster, QStringLiteral("FFilter-gefiltert"));
   haupt->Aktion([&] {
     haupt->B13DWClick();
     haupt->BVollClick();

@@ -70,6 +70,17 @@ struct FilterZustand {
   std::vector<core::Reihe> ungefM;
   std::vector<std::vector<core::Reihe>> PufGefM;
   filter::TFilPara FilPara{};
+  // The input is a full system held in memory only (tippen.Alle13er); set by the main window's
+  // full-system action, the filter window shows its note while it holds.
+  bool Pzuviel = false;
+  // Rows another window handed over, taken by the filter window when it is shown next: its input
+  // grid as the sender shows it (columns 0..14; no rows while Pzuviel), and how far the upper
+  // quota-factor slider may reach beyond the lower one.
+  struct Uebergabe {
+    core::StringGrid grid{15, 2};
+    int sliderQF2Plus = 2;
+  };
+  std::optional<Uebergabe> uebergabe;
 };
 
 // The results window: the live match day, its tendency classes and the open betting slips.

@@ -19,9 +19,9 @@ void PutSpan(Bytes& b, std::size_t off, std::uint8_t len, std::uint8_t c1, std::
 
 Bytes FilterSatz() {
   Bytes b(TFilPara::kSize, 0);
-  b[0] = 1;  // gr[1]
-  b[2] = 1;  // gr[3]
-  b[3] = 1;  // gr[4]
+  b[0] = 1;                     // gr[1]
+  b[2] = 1;                     // gr[3]
+  b[3] = 1;                     // gr[4]
   PutSpan(b, 4, 1, '3', 0);     // spvalue[1][1]
   PutSpan(b, 7, 2, '1', '0');   // spvalue[1][2]
   PutSpan(b, 10, 1, 0xE4, 0);   // spvalue[2][1] "ä"

@@ -307,6 +307,7 @@ void TFTippen::BVollClick() {
     st.VSysGarantieNr = tipping::VollsystemEntwickeln(w, false, g1_, st.VMimik, st.Alle13er);
   }
   PzuvielZeigen(zuviel);
+  k_.state.filter.Pzuviel = zuviel;
   emit VollsystemImSpeicher(zuviel);
   ReihenAnzeigen(w, false);
   LDatei_->setText(kVollSystem);
@@ -404,6 +405,13 @@ void TFTippen::BFilter2Click() {
     if (filter.PufGefM.size() < 2) filter.PufGefM.resize(2);
     filter.PufGefM[1] = filter.ungefM;
   }
+  // The filter window takes the rows as this grid shows them (none while they are in memory).
+  FilterZustand::Uebergabe u;
+  if (!Pzuviel_->isVisible()) {
+    u.grid = g1_;
+    u.grid.SetListener({});
+  }
+  k_.state.filter.uebergabe = std::move(u);
   k_.fenster.Zeigen(FensterId::Filter);
 }
 
