@@ -140,8 +140,10 @@ QWidget* TFAnalyse::TabellenPanel() {
   g3View_->setFixedWidth(g3View_->GesamtBreite());
   g3View_->setMinimumHeight(15 * 18 + 8);
   rechts->addWidget(g3View_, 1);
-  PHinweis_ = new QLabel(
-      QStringLiteral("Die Gewinntabelle ist auf die Auswer-\ntungen für die Gewinnränge beschränkt!"), inhalt);
+  // The note wraps within the width of the table.
+  PHinweis_ =
+      new QLabel(QStringLiteral("Die Gewinntabelle ist auf die Auswertungen für die Gewinnränge beschränkt!"), inhalt);
+  PHinweis_->setWordWrap(true);
   PHinweis_->setObjectName(QStringLiteral("PHinweis"));
   PHinweis_->setStyleSheet(QStringLiteral("background: #d01010; color: white; font-weight: bold; padding: 6px;"));
   PHinweis_->setFixedWidth(g3View_->width());
