@@ -14,5 +14,6 @@ void ApplyAnmelden(CLI::App& app);  // rwk apply --system N --structure S [--mat
 void FullAnmelden(CLI::App& app);  // rwk full --structure S [--csv] [-o FILE]
 // rwk filter (FILE | --structure S) [--matchday F] [--signs ..] [--tendency ..] [--qf ..] [--congruence K] ...
 void FilterAnmelden(CLI::App& app);
+void CheckAnmelden(CLI::App& app);  // rwk check FILE [--json] [--holes]
 
 }  // namespace rwk

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   rwk::ApplyAnmelden(app);
   rwk::FullAnmelden(app);
   rwk::FilterAnmelden(app);
+  rwk::CheckAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

@@ -2,6 +2,7 @@
 //   build/tools/fensterbilder ZIELORDNER
 // Runs against a temporary working folder, offscreen or on a real display alike.
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include "ui/qt_deutsch.h"
 #include "ui/skript_prompter.h"
 #include "ui/windows/tf_filter.h"
+#include "ui/ohne_gewinn_dialog.h"
+#include "ui/windows/tf_analyse.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_sysverw.h"
@@ -153,6 +156,30 @@ int main(int argc, char* argv[]) {
   // And pulled larger than the form: the match lines and the grid take the room.
   haupt->resize(haupt->width() + 240, haupt->height() + 120);
   speichern(haupt, QStringLiteral("FTippen-Schrift12-gross"));
+
+  // The analysis window after checking a file of three rows over nine three-ways, which leaves
+  // outcomes without a prize, and the list of those outcomes.
+  {
+    const QString datei = home.path() + QStringLiteral("/Spielscheine/ohne-Garantie.txt");
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    QFile f(datei);
+    if (f.open(QIODevice::WriteOnly))
+      f.write("1,1,1,1,1,1,1,1,1,1,1,1,1\r\n0,0,0,0,0,0,0,0,0,1,1,1,1\r\n2,2,2,2,2,2,2,2,2,1,1,1,1\r\n");
+    f.close();
+    auto* analyse = static_cast<rw::ui::TFAnalyse*>(anwendung.Fenster(FensterId::Analyse));
+    prompter.DateiAntwort(rw::ui::DateiWahl{{datei}, 1});
+    analyse->Aktion([&] { analyse->BOpen1Click(); });
+    speichern(analyse, QStringLiteral("FAnalyse-ohne-Garantie"));
+    analyse->Aktion([&] { analyse->OhneGewinnClick(); });
+    if (analyse->OhneGewinn()) speichern(analyse->OhneGewinn(), QStringLiteral("FAnalyse-Ausgaenge-ohne-Gewinn"));
+    // The full system of the sample structure from the main window: answered from the table.
+    haupt->Aktion([&] {
+      haupt->StrukturLaden(beispiele + QStringLiteral("Beispiel-Struktur.strk"));
+      haupt->BVollClick();
+      haupt->AnalyseClick();
+    });
+    speichern(analyse, QStringLiteral("FAnalyse-Vollsystem"));
+  }
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

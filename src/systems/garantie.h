@@ -50,7 +50,7 @@ struct Garantie {
   std::vector<Preisprofil> gewinntabelle;
   std::int32_t NiedrRang = 0;  // hits guaranteed: the fewest the best row ever has
   std::int32_t HochRang = 0;
-  bool GewGar = false;         // NiedrRang >= 10: a prize in every outcome
+  bool GewGar = false;  // NiedrRang >= 10: a prize in every outcome
   bool operator==(const Garantie&) const = default;
 };
 
@@ -69,6 +69,16 @@ std::int64_t AusgangsNummer(const Systemform& form, const SystemReihe& reihe);
 // Throws std::invalid_argument for a row that does not fit the form.
 std::optional<Garantie> SystemBeweisen(const Systemform& form, const std::vector<SystemReihe>& reihen,
                                        const Fortschritt& fortschritt = {});
+
+// The same proof over an outcome space whose positions come in any order: werte[p] is the number
+// of values (2 or 3) of position p, the last position varying fastest, every other match a
+// banker. Rows are given by their outcome numbers; a number given twice is a row that occurs
+// twice. ohneGewinn, when given, receives the numbers of the outcomes whose best row has fewer
+// than 10 hits, in increasing order. The form of the result counts the positions of 2 and 3
+// values. Throws std::invalid_argument for more than 13 positions or a number out of range.
+std::optional<Garantie> AusgaengeBeweisen(const std::vector<int>& werte, const std::vector<std::int64_t>& nummern,
+                                          const Fortschritt& fortschritt = {},
+                                          std::vector<std::int64_t>* ohneGewinn = nullptr);
 
 // Fills HochRang, NiedrRang and GewGar from the overview; returns GewGar.
 bool GarantieProof(Garantie& g);

@@ -195,11 +195,13 @@ class Melder {
 constexpr std::int64_t kBlockAusgaenge = 1 << 14;
 
 template <typename Z>
-std::optional<Garantie> Beweisen(const Systemform& form, const std::vector<std::int64_t>& nummern,
-                                 const Fortschritt& fortschritt) {
+std::optional<Garantie> Beweisen(const std::vector<int>& werte, const std::vector<std::int64_t>& nummern,
+                                 const Fortschritt& fortschritt, std::vector<std::int64_t>* ohneGewinn) {
   using W = typename Z::Wort;
-  const int n = form.Positionen();
-  const std::int64_t w = form.Ausgaenge();
+  const int n = static_cast<int>(werte.size());
+  const auto Werte = [&](int p) { return werte[static_cast<std::size_t>(p)]; };
+  std::int64_t w = 1;
+  for (int q : werte) w *= q;
   std::unique_ptr<W[]> c(new W[static_cast<std::size_t>(w)]());
   std::unique_ptr<std::uint8_t[]> d(new std::uint8_t[static_cast<std::size_t>(w)]);
   std::memset(d.get(), kFern, static_cast<std::size_t>(w));
@@ -213,7 +215,7 @@ std::optional<Garantie> Beweisen(const Systemform& form, const std::vector<std::
   std::int64_t s = 1;
   for (int p = n - 1; p >= 0; --p) {
     schritt[static_cast<std::size_t>(p)] = s;
-    s *= form.Werte(p);
+    s *= Werte(p);
   }
 
   Melder melder(fortschritt, w * (n + 1));
@@ -222,26 +224,26 @@ std::optional<Garantie> Beweisen(const Systemform& form, const std::vector<std::
   // Fast positions: p >= innen, all within one block of `blockGroesse` outcomes.
   int innen = n;
   std::int64_t blockGroesse = 1;
-  while (innen > 0 && blockGroesse * form.Werte(innen - 1) <= stueckMax) blockGroesse *= form.Werte(--innen);
+  while (innen > 0 && blockGroesse * Werte(innen - 1) <= stueckMax) blockGroesse *= Werte(--innen);
   for (std::int64_t anfang = 0; anfang < w; anfang += blockGroesse) {
     for (int p = n - 1; p >= innen; --p)
       PositionEinrechnen<Z>(c.get(), d.get(), anfang, anfang + blockGroesse, schritt[static_cast<std::size_t>(p)],
-                            form.Werte(p));
+                            Werte(p));
     if (!melder.Weiter(blockGroesse * (n - innen))) return std::nullopt;
   }
   for (int p = innen - 1; p >= 0; --p) {
-    const std::int64_t block = schritt[static_cast<std::size_t>(p)] * form.Werte(p);
+    const std::int64_t block = schritt[static_cast<std::size_t>(p)] * Werte(p);
     // Whole lines at a time, in pieces of about one cache block, so progress keeps flowing.
     const std::int64_t stueck = std::max(block, stueckMax / block * block);
     for (std::int64_t anfang = 0; anfang < w; anfang += stueck) {
       const std::int64_t ende = std::min(w, anfang + stueck);
-      PositionEinrechnen<Z>(c.get(), d.get(), anfang, ende, schritt[static_cast<std::size_t>(p)], form.Werte(p));
+      PositionEinrechnen<Z>(c.get(), d.get(), anfang, ende, schritt[static_cast<std::size_t>(p)], Werte(p));
       if (!melder.Weiter(ende - anfang)) return std::nullopt;
     }
   }
 
   Garantie g;
-  g.form = form;
+  for (int q : werte) ++(q == 2 ? g.form.zw : g.form.dw);
   g.reihen = static_cast<std::int64_t>(nummern.size());
   g.ausgaenge = w;
   Profilzaehler<W> profile;
@@ -252,6 +254,7 @@ std::optional<Garantie> Beweisen(const Systemform& form, const std::vector<std::
     const std::int64_t ende = std::min(w, anfang + stueckMax);
     for (std::int64_t x = anfang; x < ende; ++x) {
       const std::uint8_t dist = d[static_cast<std::size_t>(x)];
+      if (ohneGewinn && dist > 3) ohneGewinn->push_back(x);
       // Without any row the best row has no hits at all.
       ++g.tranz13[dist == kFern ? 0 : static_cast<std::size_t>(13 - dist)];
       const W wort = c[static_cast<std::size_t>(x)];
@@ -296,8 +299,24 @@ std::optional<Garantie> SystemBeweisen(const Systemform& form, const std::vector
                                   " Dreiwegen.");
     nummern.push_back(x);
   }
-  if (nummern.size() <= 0xFFFF) return Beweisen<Zaehler<std::uint64_t, 16>>(form, nummern, fortschritt);
-  return Beweisen<Zaehler<u128, 32>>(form, nummern, fortschritt);
+  std::vector<int> werte(static_cast<std::size_t>(form.Positionen()));
+  for (int p = 0; p < form.Positionen(); ++p) werte[static_cast<std::size_t>(p)] = form.Werte(p);
+  return AusgaengeBeweisen(werte, nummern, fortschritt);
+}
+
+std::optional<Garantie> AusgaengeBeweisen(const std::vector<int>& werte, const std::vector<std::int64_t>& nummern,
+                                          const Fortschritt& fortschritt, std::vector<std::int64_t>* ohneGewinn) {
+  if (werte.size() > 13) throw std::invalid_argument("Ein Ausgangsraum hat höchstens 13 Positionen.");
+  std::int64_t w = 1;
+  for (int q : werte) {
+    if (q != 2 && q != 3) throw std::invalid_argument("Eine Position hat zwei oder drei Werte.");
+    w *= q;
+  }
+  for (std::int64_t x : nummern)
+    if (x < 0 || x >= w) throw std::invalid_argument("Eine Reihe liegt außerhalb des Ausgangsraums.");
+  if (ohneGewinn) ohneGewinn->clear();
+  if (nummern.size() <= 0xFFFF) return Beweisen<Zaehler<std::uint64_t, 16>>(werte, nummern, fortschritt, ohneGewinn);
+  return Beweisen<Zaehler<u128, 32>>(werte, nummern, fortschritt, ohneGewinn);
 }
 
 }  // namespace rw::systems

@@ -101,6 +101,10 @@ void Anwendung::FensterErstellen() {
     if (system) QObject::connect(system, &TFMain::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
     if (verwaltung) QObject::connect(verwaltung, &TFSysVerw::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
   }
+  // The main window hands its rows to the analysis window.
+  auto* analyse = qobject_cast<TFAnalyse*>(Fenster(FensterId::Analyse));
+  if (TFTippen* haupt = Hauptfenster(); haupt && analyse)
+    QObject::connect(haupt, &TFTippen::ReihenZurAnalyse, analyse, &TFAnalyse::HauptfensterAnalysieren);
   // The main window appears only through the fade that follows "Weiter".
   if (QWidget* haupt = Fenster(FensterId::Tippen)) haupt->setWindowOpacity(0.0);
 }

@@ -281,16 +281,19 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(St().tippen.Alle13er.size(), std::size_t{177147});
     QCOMPARE(St().tippen.VSysGarantieNr, rw::systems::VSysGarantieNummer(0, 11));
     QCOMPARE(Zeilen(), 432);
-    // The rows behind the note are not the full system: they are not saved, copied or analysed.
+    // The rows behind the note are not the full system: they are not saved or copied.
     t_->prompter.Leeren();
     f_->BSaveClick();
     f_->BCopy2Click();
+    QCOMPARE(t_->prompter.Texte(), (QStringList{kNurImSpeicher, kNurImSpeicher}));
+    // The analysis window checks the full system in memory.
     f_->AnalyseClick();
-    QCOMPARE(t_->prompter.Texte(), (QStringList{kNurImSpeicher, kNurImSpeicher, kNurImSpeicher}));
+    QVERIFY(t_->app->Fenster(FensterId::Analyse)->isVisible());
+    QVERIFY(St().tippen.Baenke[3][1] && St().tippen.Baenke[3][13] && !St().tippen.Baenke[3][2]);
     // The filter window takes them from memory.
     f_->BFilter2Click();
     QVERIFY(t_->app->Fenster(FensterId::Filter)->isVisible());
-    QCOMPARE(t_->prompter.Protokoll().size(), 3);
+    QCOMPARE(t_->prompter.Protokoll().size(), 2);
 
     // Applying a system hides the note again.
     const char* passend[] = {"1", "1", "1", "1", "1", "1", "1", "1", "10", "10", "10", "10", "10"};

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/encodings.h"
 #include "core/string_grid.h"
 #include "tipping/tippstruktur.h"
 #include "ui/fenster_basis.h"
@@ -102,6 +103,8 @@ class TFTippen final : public FensterBasis {
   // After a full system was generated: whether its rows are held in memory only (the filter
   // window shows its note "Pzuviel" the same way).
   void VollsystemImSpeicher(bool imSpeicher);
+  // The rows to check in the analysis window: the grid's, or a full system held in memory.
+  void ReihenZurAnalyse(const std::vector<rw::core::Reihe>& reihen);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -120,6 +123,9 @@ class TFTippen final : public FensterBasis {
   // Whether the grid's rows may be acted on: refuses an empty grid with leerMeldung (unless it is
   // empty) and rows held only in memory.
   bool ZeilenSichtbar(const QString& leerMeldung);
+  // The grid's rows as sets, in row order; throws core::KonvertierungsFehler for a row that
+  // does not hold 13 signs.
+  std::vector<core::Reihe> GridReihen() const;
 
   SpieltagPanel* spieltag_ = nullptr;
   StrukturPanel* struktur_ = nullptr;

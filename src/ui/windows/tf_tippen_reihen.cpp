@@ -376,9 +376,30 @@ void TFTippen::BCopy2Click() {
 }
 
 void TFTippen::AnalyseClick() {
-  if (!ZeilenSichtbar(kNichtsAnalysieren)) return;
-  k_.fenster.Zeigen(FensterId::Analyse);
-  QApplication::processEvents();
+  // A full system held in memory only is checked from memory (its table entry answers).
+  if (Pzuviel_->isVisible()) {
+    emit ReihenZurAnalyse(k_.state.tippen.Alle13er);
+    return;
+  }
+  if (g1_.IstLeer()) {
+    k_.prompter.Fehler(kNichtsAnalysieren);
+    return;
+  }
+  emit ReihenZurAnalyse(GridReihen());
+}
+
+std::vector<core::Reihe> TFTippen::GridReihen() const {
+  // A row that cannot be read stops the hand-over with nothing changed.
+  std::vector<core::Reihe> reihen;
+  reihen.reserve(static_cast<std::size_t>(g1_.RowCount() - 1));
+  for (int r = 1; r < g1_.RowCount(); ++r) {
+    const auto reihe = tipping::ReiheAusGrid(g1_, r);
+    if (!reihe)
+      throw core::KonvertierungsFehler("Reihe " + std::to_string(r) +
+                                       " der Tabelle enthält nicht 13 Tippzeichen (1, 0 oder 2).");
+    reihen.push_back(*reihe);
+  }
+  return reihen;
 }
 
 void TFTippen::BFilter2Click() {
@@ -388,16 +409,8 @@ void TFTippen::BFilter2Click() {
       k_.prompter.Fehler(kNichtsFiltern);
       return;
     }
-    // The rows as sets, in row order; a row that cannot be read stops the hand-over unchanged.
-    std::vector<core::Reihe> reihen;
-    reihen.reserve(static_cast<std::size_t>(g1_.RowCount() - 1));
-    for (int r = 1; r < g1_.RowCount(); ++r) {
-      const auto reihe = tipping::ReiheAusGrid(g1_, r);
-      if (!reihe)
-        throw core::KonvertierungsFehler("Reihe " + std::to_string(r) +
-                                         " der Tabelle enthält nicht 13 Tippzeichen (1, 0 oder 2).");
-      reihen.push_back(*reihe);
-    }
+    // The rows as sets, in row order.
+    std::vector<core::Reihe> reihen = GridReihen();
     st.Baenke[2] = st.Baenke[1];
     st.ZWe[2] = st.ZWe[1];
     FilterZustand& filter = k_.state.filter;
