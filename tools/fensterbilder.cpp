@@ -3,6 +3,7 @@
 // Runs against a temporary working folder, offscreen or on a real display alike.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "core/number_text.h"
 #include "ui/anwendung.h"
 #include "ui/hilfe_fenster.h"
+#include "ui/optionen.h"
 #include "ui/plattform.h"
 #include "ui/skript_prompter.h"
 #include "ui/windows/tf_main.h"
@@ -20,6 +22,11 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include "ui/windows/tf_sptag.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -118,6 +125,38 @@ int main(int argc, char* argv[]) {
   // And pulled larger than the form: the match lines and the grid take the room.
   haupt->resize(haupt->width() + 240, haupt->height() + 120);
   speichern(haupt, QStringLiteral("FTippen-Schrift12-gross"));
+
+  // The match-day download: a server entered, the sample match day fetched from a server on
+  // 127.0.0.1 (the success picture), then a failure without a connection.
+  {
+    auto* download = static_cast<rw::ui::TFspTag*>(anwendung.Fenster(FensterId::SpTag));
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+      QTcpSocket* s = server.nextPendingConnection();
+      QObject::connect(s, &QTcpSocket::readyRead, s, [s, beispiele] {
+        QFile f(beispiele + QStringLiteral("Beispiel-Spieltag.sptag"));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray body = f.readAll();
+        s->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\n\r\n" + body);
+        s->disconnectFromHost();
+      });
+    });
+    download->findChild<QLineEdit*>(QStringLiteral("edServer"))
+        ->setText(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    QEventLoop warten;
+    QObject::connect(download, &rw::ui::TFspTag::AbrufBeendet, &warten, &QEventLoop::quit);
+    download->findChild<QComboBox*>(QStringLiteral("ComboDate2"))->setCurrentIndex(0);
+    download->Aktion([&] { download->BAbrufenClick(); });
+    if (download->LaedtGerade()) warten.exec();
+    speichern(download, QStringLiteral("FspTag-geladen"));
+    download->SetVerbindungspruefung([] { return rw::net::Verbindung::Getrennt; });
+    anwendung.K().optionen.SchreibeText(QStringLiteral("Abruf"), QStringLiteral("Server"),
+                                        QStringLiteral("https://example.org"));
+    download->Aktion([&] { download->BAbrufenClick(); });
+    speichern(download, QStringLiteral("FspTag-Fehlschlag"));
+  }
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

@@ -101,6 +101,10 @@ void Anwendung::FensterErstellen() {
     if (system) QObject::connect(system, &TFMain::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
     if (verwaltung) QObject::connect(verwaltung, &TFSysVerw::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
   }
+  // A downloaded match day is read for tipping by the tip window.
+  if (auto* download = qobject_cast<TFspTag*>(Fenster(FensterId::SpTag)))
+    if (TFTippen* haupt = Hauptfenster())
+      download->SetTippEinlesen([haupt](const QString& datei) { haupt->TippSpieltagEinlesen(datei); });
   // The main window appears only through the fade that follows "Weiter".
   if (QWidget* haupt = Fenster(FensterId::Tippen)) haupt->setWindowOpacity(0.0);
 }
