@@ -32,7 +32,6 @@ std::string Zeilen(std::string s) {
     if (c == '\r') c = '\n';
   return s;
 }
-std::string Zeilen(std::string_view s) { return Zeilen(std::string(s)); }
 
 int Fehler(const std::string& text) {
   std::cerr << Zeilen(text) << '\n';
