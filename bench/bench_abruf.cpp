@@ -1,5 +1,7 @@
 // The match-day download against a server on 127.0.0.1:
-//   one GET streamed into a scratch file that replaces the target (the program's way);
+//   one GET streamed into a scratch file that replaces the target (the program's way; the
+//   replacement syncs the file to disk, which on a real disk costs more than the GETs: run it
+//   with TMPDIR=/dev/shm to compare the network work alone);
 //   the baseline: a GET into the scratch file, then a second GET copied into the target in
 //   blocks of 1024 bytes while it is read;
 //   the date list, by arithmetic and by the day-by-day walk back to the last Saturday.
@@ -55,14 +57,33 @@ qint64 KopierenInBloecken(QNetworkAccessManager& nam, const QUrl& adresse, const
   return n;
 }
 
+// One client for all downloads, as the window keeps it.
 void BM_AbrufEinmalErsetzen(benchmark::State& state) {
+  Umgebung& u = U();
+  rw::net::SpieltagAbruf abruf;
+  QEventLoop schleife;
+  bool ok = true;
+  QObject::connect(&abruf, &rw::net::SpieltagAbruf::Fertig, &schleife, [&](const rw::net::AbrufErgebnis& e) {
+    ok = e.art == rw::net::AbrufErgebnis::Art::Gespeichert;
+    schleife.quit();
+  });
+  for (auto _ : state) {
+    abruf.Starten(u.Adresse(), u.Ziel());
+    schleife.exec();
+    if (!ok) state.SkipWithError("Download fehlgeschlagen");
+  }
+}
+BENCHMARK(BM_AbrufEinmalErsetzen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with a client made for each download, as rwk does.
+void BM_AbrufEinmalNeuerClient(benchmark::State& state) {
   Umgebung& u = U();
   for (auto _ : state) {
     const rw::net::AbrufErgebnis e = rw::net::AbrufenUndWarten(u.Adresse(), u.Ziel());
     if (e.art != rw::net::AbrufErgebnis::Art::Gespeichert) state.SkipWithError("Download fehlgeschlagen");
   }
 }
-BENCHMARK(BM_AbrufEinmalErsetzen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AbrufEinmalNeuerClient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AbrufZweimalBaseline(benchmark::State& state) {
   Umgebung& u = U();
