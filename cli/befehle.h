@@ -15,5 +15,6 @@ void FullAnmelden(CLI::App& app);  // rwk full --structure S [--csv] [-o FILE]
 // rwk filter (FILE | --structure S) [--matchday F] [--signs ..] [--tendency ..] [--qf ..] [--congruence K] ...
 void FilterAnmelden(CLI::App& app);
 void CheckAnmelden(CLI::App& app);  // rwk check FILE [--json] [--holes]
+void DownloadAnmelden(CLI::App& app);  // rwk download DATE [--server URL] [--dir DIR] [--timeout S]
 
 }  // namespace rwk

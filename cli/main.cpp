@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   rwk::FullAnmelden(app);
   rwk::FilterAnmelden(app);
   rwk::CheckAnmelden(app);
+  rwk::DownloadAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

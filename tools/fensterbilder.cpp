@@ -12,6 +12,7 @@
 #include "systems/sys_intern.h"
 #include "ui/anwendung.h"
 #include "ui/hilfe_fenster.h"
+#include "ui/optionen.h"
 #include "ui/plattform.h"
 #include "ui/qt_deutsch.h"
 #include "ui/skript_prompter.h"
@@ -28,6 +29,10 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QSlider>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include "ui/windows/tf_sptag.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -179,6 +184,38 @@ int main(int argc, char* argv[]) {
       haupt->AnalyseClick();
     });
     speichern(analyse, QStringLiteral("FAnalyse-Vollsystem"));
+  }
+
+  // The match-day download: a server entered, the sample match day fetched from a server on
+  // 127.0.0.1 (the success picture), then a failure without a connection.
+  {
+    auto* download = static_cast<rw::ui::TFspTag*>(anwendung.Fenster(FensterId::SpTag));
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+      QTcpSocket* s = server.nextPendingConnection();
+      QObject::connect(s, &QTcpSocket::readyRead, s, [s, beispiele] {
+        QFile f(beispiele + QStringLiteral("Beispiel-Spieltag.sptag"));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray body = f.readAll();
+        s->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\n\r\n" + body);
+        s->disconnectFromHost();
+      });
+    });
+    download->findChild<QLineEdit*>(QStringLiteral("edServer"))
+        ->setText(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    QEventLoop warten;
+    QObject::connect(download, &rw::ui::TFspTag::AbrufBeendet, &warten, &QEventLoop::quit);
+    download->findChild<QComboBox*>(QStringLiteral("ComboDate2"))->setCurrentIndex(0);
+    download->Aktion([&] { download->BAbrufenClick(); });
+    if (download->LaedtGerade()) warten.exec();
+    speichern(download, QStringLiteral("FspTag-geladen"));
+    download->SetVerbindungspruefung([] { return rw::net::Verbindung::Getrennt; });
+    anwendung.K().optionen.SchreibeText(QStringLiteral("Abruf"), QStringLiteral("Server"),
+                                        QStringLiteral("https://example.org"));
+    download->Aktion([&] { download->BAbrufenClick(); });
+    speichern(download, QStringLiteral("FspTag-Fehlschlag"));
   }
 
   anwendung.HilfeZeigen(1180);

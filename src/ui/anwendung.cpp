@@ -105,6 +105,10 @@ void Anwendung::FensterErstellen() {
   auto* analyse = qobject_cast<TFAnalyse*>(Fenster(FensterId::Analyse));
   if (TFTippen* haupt = Hauptfenster(); haupt && analyse)
     QObject::connect(haupt, &TFTippen::ReihenZurAnalyse, analyse, &TFAnalyse::HauptfensterAnalysieren);
+  // A downloaded match day is read for tipping by the tip window.
+  if (auto* download = qobject_cast<TFspTag*>(Fenster(FensterId::SpTag)))
+    if (TFTippen* haupt = Hauptfenster())
+      download->SetTippEinlesen([haupt](const QString& datei) { haupt->TippSpieltagEinlesen(datei); });
   // The main window appears only through the fade that follows "Weiter".
   if (QWidget* haupt = Fenster(FensterId::Tippen)) haupt->setWindowOpacity(0.0);
 }
