@@ -12,5 +12,7 @@ void QfAnmelden(CLI::App& app);  // rwk qf --matchday FILE [ROWS] [--json]
 void KatalogAnmelden(CLI::App& app);  // rwk catalogue [--json], rwk rows N
 void ApplyAnmelden(CLI::App& app);  // rwk apply --system N --structure S [--matchday FILE] [--csv] [-o FILE]
 void FullAnmelden(CLI::App& app);  // rwk full --structure S [--csv] [-o FILE]
+// rwk merge LEFT RIGHT [--common] [-o FILE] [--json], rwk merge --dedupe FILE
+void MergeAnmelden(CLI::App& app);
 
 }  // namespace rwk

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   rwk::KatalogAnmelden(app);
   rwk::ApplyAnmelden(app);
   rwk::FullAnmelden(app);
+  rwk::MergeAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {
