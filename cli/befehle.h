@@ -16,5 +16,7 @@ void FullAnmelden(CLI::App& app);  // rwk full --structure S [--csv] [-o FILE]
 void FilterAnmelden(CLI::App& app);
 void CheckAnmelden(CLI::App& app);  // rwk check FILE [--json] [--holes]
 void DownloadAnmelden(CLI::App& app);  // rwk download DATE [--server URL] [--dir DIR] [--timeout S]
+// rwk merge LEFT RIGHT [--common] [-o FILE] [--json], rwk merge --dedupe FILE
+void MergeAnmelden(CLI::App& app);
 
 }  // namespace rwk

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   rwk::FilterAnmelden(app);
   rwk::CheckAnmelden(app);
   rwk::DownloadAnmelden(app);
+  rwk::MergeAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {

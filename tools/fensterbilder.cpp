@@ -24,6 +24,8 @@
 #include "ui/windows/tf_sysverw.h"
 #include <QComboBox>
 #include "ui/windows/tf_tippen.h"
+#include "ui/windows/tf_tippverw.h"
+#include "ui/windows/tf_zeigen.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -217,6 +219,29 @@ int main(int argc, char* argv[]) {
     download->Aktion([&] { download->BAbrufenClick(); });
     speichern(download, QStringLiteral("FspTag-Fehlschlag"));
   }
+
+  // Tip management with the sample rows merged with a part of themselves, the tip picture of
+  // the sample match day and rows, and its screenshot window.
+  auto* verw = static_cast<rw::ui::TFTippverw*>(anwendung.Fenster(FensterId::Tippverw));
+  verw->Aktion([&] {
+    prompter.DateiAntwort({{beispiele + QStringLiteral("Beispiel-Reihen.txt")}, 1});
+    verw->EinlesenClick(0);
+    prompter.DateiAntwort({{beispiele + QStringLiteral("Beispiel-Reihen.txt")}, 1});
+    verw->EinlesenClick(2);
+    verw->M2()->setPlainText(verw->M2()->toPlainText().section(QLatin1Char('\n'), 0, 4) +
+                             QStringLiteral("\n1 1 1 1 1 1 1 1 1 1 1 1 1"));
+    verw->ZusammenfuehrenClick();
+  });
+  speichern(verw, QStringLiteral("FTippverw-zusammengefuehrt"));
+  auto* zeigen = static_cast<rw::ui::TFZeigen*>(anwendung.Fenster(FensterId::Zeigen));
+  zeigen->Aktion([&] {
+    zeigen->SpieltagZeigen(beispiele + QStringLiteral("Beispiel-Spieltag.sptag"));
+    zeigen->TippreihenZaehlen(beispiele + QStringLiteral("Beispiel-Reihen.txt"));
+  });
+  speichern(zeigen, QStringLiteral("FZeigen-Tipp"));
+  zeigen->BCheckstartClick();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("FAbbild1")) speichern(w, QStringLiteral("FAbbild1-Tippbild"));
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

@@ -100,6 +100,7 @@ DateiWahl Dialog(QWidget* parent, const DateiDialog& d, bool speichern) {
   if (speichern) {
     dlg.setFileMode(QFileDialog::AnyFile);
     if (!d.ueberschreibenFragen) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!d.vorschlag.isEmpty()) dlg.selectFile(d.vorschlag);
   } else {
     dlg.setFileMode(d.mehrfach ? QFileDialog::ExistingFiles
                                : (d.mussExistieren ? QFileDialog::ExistingFile : QFileDialog::AnyFile));

@@ -16,6 +16,7 @@ struct DateiDialog {
   QString filter;
   QString standardEndung;  // without the dot, e.g. "txt"
   QString startOrdner;
+  QString vorschlag;                 // save: the file name proposed, without folder
   bool mussExistieren = false;       // open: the file must exist
   bool mehrfach = false;             // open: several files may be chosen
   bool ueberschreibenFragen = true;  // save: ask before replacing a file

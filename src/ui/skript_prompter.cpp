@@ -22,11 +22,13 @@ DateiWahl SkriptPrompter::NaechsteDatei() { return dateien_.isEmpty() ? DateiWah
 
 DateiWahl SkriptPrompter::Oeffnen(const DateiDialog& dialog) {
   protokoll_.append({Art::Oeffnen, dialog.titel});
+  letzterDialog_ = dialog;
   return NaechsteDatei();
 }
 
 DateiWahl SkriptPrompter::Speichern(const DateiDialog& dialog) {
   protokoll_.append({Art::Speichern, dialog.titel});
+  letzterDialog_ = dialog;
   return NaechsteDatei();
 }
 

@@ -26,6 +26,8 @@ class SkriptPrompter final : public Prompter {
   QStringList Texte() const;
   QString LetzterText() const { return protokoll_.isEmpty() ? QString() : protokoll_.last().text; }
   void Leeren() { protokoll_.clear(); }
+  // The last open or save dialog asked for, as the window set it up.
+  const DateiDialog& LetzterDialog() const { return letzterDialog_; }
 
   void Info(const QString& text) override { protokoll_.append({Art::Info, text}); }
   void Fehler(const QString& text) override { protokoll_.append({Art::Fehler, text}); }
@@ -40,6 +42,7 @@ class SkriptPrompter final : public Prompter {
   QList<Antwort> fragen_;
   QList<DateiWahl> dateien_;
   QList<Eintrag> protokoll_;
+  DateiDialog letzterDialog_;
 };
 
 }  // namespace rw::ui

@@ -16,6 +16,7 @@
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
 #include "ui/anzeigefelder.h"
+#include "ui/symbole.h"
 #include "ui/prompter.h"
 #include "ui/qt_text.h"
 #include "ui/spielschein.h"
@@ -137,12 +138,20 @@ void StrukturPanel::KopfBauen(QWidget* kopf) {
   connect(del, &QToolButton::clicked, this, [this] { BKreuzeDelClick(); });
   zeile->addWidget(del);
   zeile->addStretch(1);
+  foto_ = new QToolButton(kopf);
+  foto_->setObjectName(QStringLiteral("BFoto"));
+  foto_->setIcon(SymbolIcon(Symbol::Kamera));
+  foto_->setToolTip(QStringLiteral("Abbild der Tippstruktur"));
+  foto_->setAutoRaise(true);
+  connect(foto_, &QToolButton::clicked, this, &StrukturPanel::FotoGeklickt);
+  zeile->addWidget(foto_);
   kv->addLayout(zeile);
   kv->addStretch(1);
 
   // The strip of quick buttons.
   auto* schnell = new QWidget(kopf);
   schnell->setObjectName(QStringLiteral("PSchnell"));
+  schnell_ = schnell;
   auto* sh = new QHBoxLayout(schnell);
   sh->setContentsMargins(0, 0, 0, 0);
   sh->setSpacing(2);
@@ -156,6 +165,11 @@ void StrukturPanel::KopfBauen(QWidget* kopf) {
   schnellKnopf("B13ZW", "13 x ZW", &StrukturPanel::B13ZWClick);
   schnellKnopf("B13DW", "13 x DW", &StrukturPanel::B13DWClick);
   kv->addWidget(schnell);
+}
+
+void StrukturPanel::FotoKnoepfeZeigen(bool an) {
+  schnell_->setVisible(an);
+  foto_->setVisible(an);
 }
 
 void StrukturPanel::ZaehlerBauen() {

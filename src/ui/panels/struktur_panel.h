@@ -46,6 +46,9 @@ class StrukturPanel final : public QWidget {
   // be read (then it throws).
   void StrukturLaden(const QString& datei);
 
+  // Hides or shows the quick buttons and the camera, which a picture of the panel leaves out.
+  void FotoKnoepfeZeigen(bool an);
+
   // The counters as the evaluation of the tip rows found them.
   void ZaehlerZeigen(int baenke, int zw, int dw, std::int64_t vollsystemreihen);
 
@@ -54,6 +57,8 @@ class StrukturPanel final : public QWidget {
   void StrukturBewertet(int baenke, int zw, int dw);
   // "… Tippreihen als Voll-System generieren" was clicked.
   void VollGeklickt();
+  // The camera above the slip was clicked.
+  void FotoGeklickt();
 
  private:
   void KopfBauen(QWidget* kopf);
@@ -73,6 +78,8 @@ class StrukturPanel final : public QWidget {
   QLabel* PAnz_ = nullptr;
   QLabel* LDatei2_ = nullptr;
   QToolButton* BVoll_ = nullptr;
+  QToolButton* foto_ = nullptr;
+  QWidget* schnell_ = nullptr;
   QHBoxLayout* vollZeile_ = nullptr;  // caption and counter of the full-system rows
   TippsProSpin* spTipps_ = nullptr;
 };

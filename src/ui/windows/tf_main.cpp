@@ -27,6 +27,7 @@
 #include "systems/system_bilden.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
+#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/werkzeugknopf.h"
 
@@ -217,6 +218,8 @@ QWidget* TFMain::InfoSpalte() {
 
 QWidget* TFMain::TabellenSpalte() {
   auto* spalte = new QWidget(this);
+  spalte->setObjectName(QStringLiteral("PGrid"));
+  pgrid_ = spalte;
   auto* l = new QVBoxLayout(spalte);
   l->setContentsMargins(0, 0, 0, 0);
 
@@ -225,7 +228,17 @@ QWidget* TFMain::TabellenSpalte() {
   g2View_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   l->addWidget(g2View_);
 
-  l->addWidget(Ueberschrift(QStringLiteral("System-Gewinntabelle"), spalte));
+  // The camera above the prize table: the table panel while the note shows, else the table.
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(Ueberschrift(QStringLiteral("System-Gewinntabelle"), spalte), 1);
+  foto_ = new QToolButton(spalte);
+  foto_->setObjectName(QStringLiteral("bsSkinSpeedButton7"));
+  foto_->setIcon(SymbolIcon(Symbol::Kamera));
+  foto_->setToolTip(QStringLiteral("Abbild der Gewinntabelle"));
+  foto_->setAutoRaise(true);
+  connect(foto_, &QToolButton::clicked, this, [this] { Aktion([this] { FotoClick(); }); });
+  kopf->addWidget(foto_);
+  l->addLayout(kopf);
   g3View_ = ZahlenTabelle(g3_, "g3", systems::GewinntabelleBeschreiben, spalte);
   l->addWidget(g3View_, 1);
   GitterBemessen();
@@ -241,6 +254,16 @@ QWidget* TFMain::TabellenSpalte() {
   hinweis_->setVisible(false);
   l->addWidget(hinweis_);
   return spalte;
+}
+
+void TFMain::FotoClick() {
+  // The camera hides itself so that it is not in the picture.
+  foto_->hide();
+  if (!hinweis_->isHidden())
+    PanelFoto(k_, pgrid_, {}, -14, 13);
+  else
+    GridFoto(k_, g3View_, g3_.RowCount(), g3View_->verticalScrollBar()->isVisible());
+  foto_->show();
 }
 
 void TFMain::GitterBemessen() {

@@ -39,6 +39,8 @@ class TFMain final : public FensterBasis {
   QPlainTextEdit* m2() const { return m2_; }
   QLabel* LBewertung() const { return bewertung_; }
   QWidget* PHinweis() const { return hinweis_; }
+  // The camera above the prize table.
+  void FotoClick();
   QProgressBar* Gauge1() const { return gauge_; }
   core::StringGrid& g2() { return g2_; }
   core::StringGrid& g3() { return g3_; }
@@ -69,6 +71,8 @@ class TFMain final : public FensterBasis {
   QPlainTextEdit* m2_ = nullptr;
   QLabel* bewertung_ = nullptr;
   QWidget* hinweis_ = nullptr;
+  QWidget* pgrid_ = nullptr;
+  QToolButton* foto_ = nullptr;
   core::StringGrid g2_{3, 15};
   core::StringGrid g3_{6, 2};
   GridView* g2View_ = nullptr;

@@ -64,6 +64,7 @@ TFTippen::TFTippen(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral
 void TFTippen::PanelsVerbinden() {
   connect(spieltag_, &SpieltagPanel::EinlesenGeklickt, this, [this] { Aktion([this] { BSpTagClick(); }); });
   connect(struktur_, &StrukturPanel::VollGeklickt, this, [this] { Aktion([this] { BVollClick(); }); });
+  connect(struktur_, &StrukturPanel::FotoGeklickt, this, [this] { Aktion([this] { BFotoClick(); }); });
   connect(systemwahl_, &SystemAuswahl::AnwendenGeklickt, this, [this] { Aktion([this] { BAnwendenClick(); }); });
   // While "Filtern nach Tippstruktur links" is on, the filters follow the structure.
   systemwahl_->SetStrukturQuelle([this] {

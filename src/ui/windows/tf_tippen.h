@@ -88,6 +88,8 @@ class TFTippen final : public FensterBasis {
   void AnalyseClick();
   void BFilter2Click();
   void AusdruckClick();
+  // The camera above the slip: a picture of the structure panel, titled with the file label.
+  void BFotoClick();
   // Sorting: by quota factor, and back to row numbers.
   void SortQFClick();
   void SortNrClick();

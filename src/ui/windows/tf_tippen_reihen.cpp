@@ -34,6 +34,7 @@
 #include "ui/grid_view.h"
 #include "ui/panels/struktur_panel.h"
 #include "ui/panels/system_auswahl.h"
+#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/qt_text.h"
 #include "ui/windows/tf_tippen.h"
@@ -431,6 +432,13 @@ void TFTippen::BFilter2Click() {
 void TFTippen::AusdruckClick() {
   if (!ZeilenSichtbar({})) return;
   k_.fenster.Zeigen(FensterId::Druck);
+}
+
+void TFTippen::BFotoClick() {
+  // The quick buttons and the camera stay out of the picture.
+  struktur_->FotoKnoepfeZeigen(false);
+  SkinPanelFoto(k_, struktur_, LDatei_->text(), 0, 355);
+  struktur_->FotoKnoepfeZeigen(true);
 }
 
 void TFTippen::SortQFClick() {
