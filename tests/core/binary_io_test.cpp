@@ -29,7 +29,9 @@ TEST(Cp1252, ConvertsBothWays) {
     std::string utf8, cp1252;
   } faelle[] = {
       {"München", "M\xFCnchen"},
-      {"Fürth Köln Gießen", "F\xFCrth K\xF6ln Gie\xDF" "en"},
+      {"Fürth Köln Gießen",
+       "F\xFCrth K\xF6ln Gie\xDF"
+       "en"},
       {"€ Œ “x”", "\x80 \x8C \x93x\x94"},
       {"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},  // undefined in the code page
       {"", ""},
@@ -49,10 +51,14 @@ TEST(Cp1252, EveryByteRoundTrips) {
 TEST(Cp1252, UnmappableAndBrokenInputBecomesQuestionMark) {
   EXPECT_EQ(Utf8ToCp1252("a→b"), "a?b");
   EXPECT_EQ(Utf8ToCp1252("日本ü"), "??\xFC");
-  EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");  // not UTF-8 at all
-  EXPECT_EQ(Utf8ToCp1252("ab\xC3"), "ab?");     // cut inside a character
+  EXPECT_EQ(Utf8ToCp1252("a\xFF"
+                         "b"),
+            "a?b");                          // not UTF-8 at all
+  EXPECT_EQ(Utf8ToCp1252("ab\xC3"), "ab?");  // cut inside a character
   // An overlong form of U+0081 is not that character: it must not become the byte 0x81.
-  EXPECT_EQ(Utf8ToCp1252("a\xE0\x82\x81" "b"), "a???b");
+  EXPECT_EQ(Utf8ToCp1252("a\xE0\x82\x81"
+                         "b"),
+            "a???b");
 }
 
 // --- ByteWriter / ByteReader ----------------------------------------------------------------
@@ -67,8 +73,8 @@ TEST(ByteWriter, NumbersAreLittleEndian) {
   w.Bool(true);
   w.Bool(false);
   w.Padding(2);
-  EXPECT_EQ(w.Bytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0xD4, 0xC3, 0xB2, 0xA1, 0, 0, 0, 0,
-                              0, 0, 0xF0, 0x3F, 0xFF, 1, 0, 0, 0}));
+  EXPECT_EQ(w.Bytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0xD4, 0xC3, 0xB2, 0xA1, 0, 0,
+                              0,    0,    0,    0,    0xF0, 0x3F, 0xFF, 1,    0,    0,    0}));
 
   ByteReader r(w.Bytes());
   EXPECT_EQ(r.I32(), -2);
@@ -98,12 +104,37 @@ TEST(ByteWriter, ShortStringIsLengthCharactersThenZeros) {
   }
 }
 
-TEST(ByteReader, ShortStringIgnoresBytesAfterLengthAndClampsLength) {
-  const Bytes b{3, 'K', 0xF6, 'l', 'n', 'X', /*next*/ 200, 'a', 'b', /*next*/ 0xEE};
+TEST(ByteReader, ShortStringIgnoresBytesAfterLength) {
+  const Bytes b{3, 'K', 0xF6, 'l', 'n', 'X', /*next*/ 2, 'a', 'b', /*next*/ 0xEE};
   ByteReader r(b);
   EXPECT_EQ(r.ShortString(5), "Köl");
-  EXPECT_EQ(r.ShortString(2), "ab");  // length 200 read as the capacity 2
+  EXPECT_EQ(r.ShortString(2), "ab");
   EXPECT_EQ(r.U8(), 0xEE);
+}
+
+// A length the field cannot hold, or a flag other than 0/1, is damage, not data to guess at.
+TEST(ByteReader, ValuesAFieldCannotHoldAreRefused) {
+  const Bytes lang{0, 'K', 0xF6, /*next*/ 200, 'a', 'b'};
+  ByteReader r(lang);
+  EXPECT_EQ(r.ShortString(2), "");
+  try {
+    r.ShortString(2);
+    FAIL() << "no exception";
+  } catch (const RecordFehler& e) {
+    EXPECT_STREQ(e.what(),
+                 "Der Datensatz ist beschädigt: an Position 3 steht die Textlänge 200, Platz ist für höchstens 2 "
+                 "Zeichen.");
+  }
+  const Bytes flags{0, 1, 2};
+  ByteReader f(flags);
+  EXPECT_FALSE(f.Bool());
+  EXPECT_TRUE(f.Bool());
+  try {
+    f.Bool();
+    FAIL() << "no exception";
+  } catch (const RecordFehler& e) {
+    EXPECT_STREQ(e.what(), "Der Datensatz ist beschädigt: an Position 2 steht 2, erlaubt sind nur 0 und 1.");
+  }
 }
 
 TEST(ByteReader, ReadingPastTheEndThrowsAndNamesThePosition) {
