@@ -53,20 +53,22 @@ std::string Deutsch(const CLI::ParseError& e) {
   return "Der Aufruf ist ungültig: " + rw::core::Zitat(t, 80) + ".";
 }
 
-// Output that did not arrive (a full disk, a closed pipe) is a failure, never a success.
+// Output that did not arrive (a full disk, a closed pipe) is a failure, never a success. The
+// reason is known only when the last flush itself failed; an earlier write's is gone by now.
 bool AusgabeAngekommen() {
+  const bool frueher = !std::cout.good() || std::ferror(stdout);
   errno = 0;
   std::cout.flush();
   int grund = errno;
-  bool gut = std::cout.good();
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    gut = false;
-    if (errno != 0) grund = errno;
+  bool jetzt = !frueher && !std::cout.good();
+  if (std::fflush(stdout) != 0) {
+    jetzt = true;
+    if (grund == 0) grund = errno;
   }
-  if (!gut)
-    std::cerr << "Die Ausgabe konnte nicht vollständig geschrieben werden: "
-              << rw::core::SystemGrund(grund != 0 ? grund : EIO) << ".\n";
-  return gut;
+  if (!frueher && !jetzt) return true;
+  std::cerr << "Die Ausgabe konnte nicht vollständig geschrieben werden"
+            << (jetzt && grund != 0 ? ": " + rw::core::SystemGrund(grund) : std::string()) << ".\n";
+  return false;
 }
 
 }  // namespace
