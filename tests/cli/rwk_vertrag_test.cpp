@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,6 +137,8 @@ TEST_F(RwkVertrag, OutputNeverReplacesAnInputOrWhatIsNoPlainWritableFile) {
       {"full --structure " + strk + " -o " + fifo, "kann nicht geschrieben werden: Sie ist keine gewöhnliche Datei"},
       {"full --structure " + strk + " -o " + Pfad("fehlt/r.txt"),
        "kann nicht geschrieben werden: Datei oder Ordner gibt es nicht."},
+      {"full --structure " + strk + " -o " + strk + "/r.txt",
+       "kann nicht geschrieben werden: Ein Teil des Pfads ist kein Ordner."},
   };
   for (const auto& f : faelle) {
     const Lauf l = Rwk(f.argumente);
@@ -153,6 +157,25 @@ TEST_F(RwkVertrag, OutputNeverReplacesAnInputOrWhatIsNoPlainWritableFile) {
   ASSERT_EQ(Rwk("full --structure " + strk + " -o " + Pfad("link.txt")).status, 0);
   EXPECT_TRUE(fs::is_symlink(Pfad("link.txt")));
   EXPECT_EQ(Lesen(Pfad("reihen.txt")).substr(0, 27), "1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+}
+
+// A file size limit stands in for a full disk: the write fails midway, the old file stays whole
+// and no temporary is left behind.
+TEST_F(RwkVertrag, AWriteThatFailsMidwayLeavesTheOldFile) {
+  const std::string ziel = Pfad("reihen.txt");
+  Schreiben(ziel, "alt");
+  const std::string befehl = "trap '' XFSZ; ulimit -f 4; REIHENWERK_HOME='" + (dir_ / "home").string() + "' " +
+                             RWK_PFAD + " full --structure 102,102,102,102,102,1,1,1,1,1,1,1,1 -o " + ziel + " 2>" +
+                             Pfad("fehler");
+  const int s = std::system(("bash -c \"" + befehl + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(s));
+  EXPECT_EQ(WEXITSTATUS(s), 1);
+  EXPECT_EQ(Lesen(Pfad("fehler")),
+            "Die Datei \"" + ziel + "\" kann nicht geschrieben werden: Die Datei wird zu groß.\n");
+  EXPECT_EQ(Lesen(ziel), "alt");
+  std::size_t dateien = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++dateien;
+  EXPECT_EQ(dateien, 3u);  // home, reihen.txt, fehler
 }
 
 TEST_F(RwkVertrag, OutputThatDoesNotArriveIsAFailure) {

@@ -19,9 +19,9 @@ void PutSpan(Bytes& b, std::size_t off, std::uint8_t len, std::uint8_t c1, std::
 
 Bytes FilterSatz() {
   Bytes b(TFilPara::kSize, 0);
-  b[0] = 1;  // gr[1]
-  b[2] = 1;  // gr[3]
-  b[3] = 1;  // gr[4]
+  b[0] = 1;                     // gr[1]
+  b[2] = 1;                     // gr[3]
+  b[3] = 1;                     // gr[4]
   PutSpan(b, 4, 1, '3', 0);     // spvalue[1][1]
   PutSpan(b, 7, 2, '1', '0');   // spvalue[1][2]
   PutSpan(b, 10, 1, 0xE4, 0);   // spvalue[2][1] "ä"
@@ -57,8 +57,10 @@ TEST(TFilPara, ReadsAndWritesAtTheStatedOffsets) {
 
 TEST(TFilPara, SpanFieldsHoldTwoCharacters) {
   Bytes b = FilterSatz();
-  PutSpan(b, 13, 9, '5', '6');  // spvalue[2][2] with a length beyond the capacity
-  b[5 + 1] = 'x';               // behind spvalue[1][1]'s length
+  PutSpan(b, 13, 9, '5', '6');  // spvalue[2][2] with a length beyond the capacity: damaged
+  EXPECT_THROW(TFilPara::Lesen(b), core::RecordFehler);
+  PutSpan(b, 13, 2, '5', '6');
+  b[5 + 1] = 'x';  // behind spvalue[1][1]'s length
   TFilPara f = TFilPara::Lesen(b);
   EXPECT_EQ(f.spvalue[2][2], "56");
   EXPECT_EQ(f.spvalue[1][1], "3");
