@@ -1,6 +1,7 @@
 // rwk apply: applies a catalogue system to a tip structure and prints the tip rows, or writes
 // them as a tip-row file.
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -16,7 +17,7 @@ namespace rwk {
 namespace {
 
 struct ApplyOptionen {
-  int system = 0;
+  std::string system;
   std::string struktur;
   std::string spieltag;
   bool csv = false;
@@ -24,22 +25,26 @@ struct ApplyOptionen {
 };
 
 int ApplyAusfuehren(const ApplyOptionen& opt) {
+  const int nummer = NummerAngabe(opt.system, "--system", 0, std::numeric_limits<int>::max());
   std::vector<rw::core::Reihe> reihen;
   rw::matchday::TSpieltag sp;
   try {
+    NichtDieEingabe(opt.ausgabe, opt.struktur, "--structure");
+    NichtDieEingabe(opt.ausgabe, opt.spieltag, "--matchday");
     const rw::systems::Katalog katalog = KatalogLesen();
     const rw::tipping::Tippstruktur s = StrukturLesen(opt.struktur);
+    AlleSpieleGekreuzt(s);
     if (!opt.spieltag.empty()) sp = rw::matchday::SpieltagDateiLesen(opt.spieltag);
     const int anzahl = katalog.sysAkteAnz();
-    if (opt.system < 1 || opt.system > anzahl)
-      throw std::runtime_error("Ein System Nummer " + std::to_string(opt.system) +
+    if (nummer < 1 || nummer > anzahl)
+      throw std::runtime_error("Ein System Nummer " + std::to_string(nummer) +
                                " gibt es nicht; der Katalog hat die Systeme 1 bis " + std::to_string(anzahl) + ".");
-    const int k = opt.system - 1;
+    const int k = nummer - 1;
     const rw::systems::TSysAkte& sys = katalog.Eintrag(k);
     const std::string meldung = rw::tipping::AnwendenPruefen(false, &sys, s.allesGekr(), s.zw(), s.dw());
     if (!meldung.empty()) throw std::runtime_error(meldung);
-    reihen = rw::tipping::SystemReihenAnwenden(rw::tipping::StrkMimikBilden(s), katalog.pufSys(k, sys.tr, sys.zw + sys.dw),
-                                               sys.zw, sys.dw, sys.tr);
+    reihen = rw::tipping::SystemReihenAnwenden(rw::tipping::StrkMimikBilden(s),
+                                               katalog.pufSys(k, sys.tr, sys.zw + sys.dw), sys.zw, sys.dw, sys.tr);
   } catch (const std::exception& e) {
     std::cerr << Zeilenumbrueche(e.what()) << '\n';
     return 1;

@@ -19,7 +19,9 @@ struct FullOptionen {
 
 int FullAusfuehren(const FullOptionen& opt) {
   try {
+    NichtDieEingabe(opt.ausgabe, opt.struktur, "--structure");
     const rw::tipping::Tippstruktur s = StrukturLesen(opt.struktur);
+    AlleSpieleGekreuzt(s);
     if (!s.allesGekr()) throw std::runtime_error(rw::tipping::kVollsystemUnvollstaendig);
     ReihenAusgeben(rw::tipping::VollsystemReihen(rw::tipping::VMimikBilden(s)), opt.csv, opt.ausgabe);
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // folder); rwk rows N: the rows of catalogue system N in system-row codes.
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -22,8 +23,8 @@ void TextAusgeben(const rw::systems::Katalog& katalog) {
   for (std::size_t i = 0; i < katalog.sysAkte().size(); ++i) {
     const auto& a = katalog.sysAkte()[i];
     o << RechtsBuendig(std::to_string(i + 1), 4) << "  "
-      << LinksBuendig(rw::systems::SysBeschreibung(a, static_cast<int>(i)), 40)
-      << LinksBuendig(a.intern ? "" : a.fn, 8) << a.notiz << '\n';
+      << LinksBuendig(rw::systems::SysBeschreibung(a, static_cast<int>(i)), 40) << LinksBuendig(a.intern ? "" : a.fn, 8)
+      << a.notiz << '\n';
   }
   std::cout << o.str();
 }
@@ -45,7 +46,7 @@ void JsonAusgeben(const rw::systems::Katalog& katalog) {
 
 int KatalogAusfuehren(bool json) {
   try {
-    const rw::systems::Katalog katalog = KatalogLesen();
+    const rw::systems::Katalog katalog = KatalogLesen(true);
     if (json)
       JsonAusgeben(katalog);
     else
@@ -61,8 +62,7 @@ int ReihenAusfuehren(int nummer) {
   try {
     const rw::systems::Katalog katalog = KatalogLesen();
     if (nummer < 1 || nummer > katalog.sysAkteAnz()) {
-      std::cerr << "Ein System Nr. " << nummer << " gibt es im Katalog nicht (1 bis " << katalog.sysAkteAnz()
-                << ").\n";
+      std::cerr << "Ein System Nr. " << nummer << " gibt es im Katalog nicht (1 bis " << katalog.sysAkteAnz() << ").\n";
       return 1;
     }
     const std::vector<rw::systems::SystemReihe> reihen = katalog.Reihen(nummer - 1);
@@ -85,10 +85,13 @@ void KatalogAnmelden(CLI::App& app) {
   katalog->add_flag("--json", *json, "Als JSON-Feld von Objekten");
   katalog->callback([json] { throw CLI::RuntimeError(KatalogAusfuehren(*json)); });
 
-  auto nummer = std::make_shared<int>(0);
-  CLI::App* reihen = app.add_subcommand("rows", "Gibt die Reihen des Katalogsystems N in Systemcodes aus (wie in den Systemdateien).");
+  auto nummer = std::make_shared<std::string>();
+  CLI::App* reihen =
+      app.add_subcommand("rows", "Gibt die Reihen des Katalogsystems N in Systemcodes aus (wie in den Systemdateien).");
   reihen->add_option("N", *nummer, "Nummer im Katalog, ab 1")->required();
-  reihen->callback([nummer] { throw CLI::RuntimeError(ReihenAusfuehren(*nummer)); });
+  reihen->callback([nummer] {
+    throw CLI::RuntimeError(ReihenAusfuehren(NummerAngabe(*nummer, "rows N", 0, std::numeric_limits<int>::max())));
+  });
 }
 
 }  // namespace rwk

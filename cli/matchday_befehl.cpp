@@ -67,9 +67,9 @@ void TextAusgeben(const TSpieltag& s) {
   o << RechtsBuendig("Nr", 3) << "  " << LinksBuendig("Anpfiff", 17) << LinksBuendig("Paarung", 44)
     << RechtsBuendig("1", 7) << RechtsBuendig("0", 7) << RechtsBuendig("2", 7) << "  Klassen  Ergebnis\n";
   for (int a = 1; a <= 13; ++a) {
-    const std::string anpfiff =
-        s.anpfiff[a] > 0 ? rw::matchday::AnpfiffText(s.anpfiff[a]) + " " + rw::core::FormatDate(s.anpfiff[a]).substr(0, 6)
-                         : "";
+    const std::string anpfiff = s.anpfiff[a] > 0 ? rw::matchday::AnpfiffText(s.anpfiff[a]) + " " +
+                                                       rw::core::FormatDate(s.anpfiff[a]).substr(0, 6)
+                                                 : "";
     o << RechtsBuendig(std::to_string(a), 3) << "  " << LinksBuendig(anpfiff, 17)
       << LinksBuendig(s.team[a][1] + " - " + s.team[a][2], 44);
     for (int k = 1; k <= 3; ++k) o << RechtsBuendig(FormatFixed(s.tendenz[a][k], 2), 7);
@@ -88,7 +88,8 @@ void TextAusgeben(const TSpieltag& s) {
   o << "\nUmsatz: " << (s.Umsatz > 0 ? Euro(s.Umsatz) : std::string("noch nicht bekannt")) << '\n';
   o << "Quoten:";
   for (int r = 1; r <= 4; ++r)
-    o << (r > 1 ? "," : "") << ' ' << 14 - r << " Richtige " << (s.Quoten[r] > 0 ? Euro(s.Quoten[r]) : std::string("-"));
+    o << (r > 1 ? "," : "") << ' ' << 14 - r << " Richtige "
+      << (s.Quoten[r] > 0 ? Euro(s.Quoten[r]) : std::string("-"));
   o << '\n';
   std::cout << o.str();
 }
@@ -98,7 +99,7 @@ int MatchdayAusfuehren(const MatchdayOptionen& opt) {
   try {
     s = rw::matchday::SpieltagDateiLesen(opt.datei);
   } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << Zeilenumbrueche(e.what()) << '\n';
     return 1;
   }
   if (opt.json)

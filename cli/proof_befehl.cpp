@@ -45,7 +45,8 @@ void JsonAusgeben(const rw::systems::Rohsystem& st, const rw::systems::Garantie&
   std::ostringstream o;
   o << "{\"baenke\": " << st.strukturAnz[0] << ", \"zw\": " << st.strukturAnz[1] << ", \"dw\": " << st.strukturAnz[2]
     << ", \"reihen\": " << st.strukturAnz[3] << ", \"ausgaenge\": " << g.ausgaenge << ", \"uebersicht\": [";
-  for (int h = 13; h >= 0; --h) o << (h < 13 ? ", " : "") << '[' << h << ", " << g.tranz13[static_cast<std::size_t>(h)] << ']';
+  for (int h = 13; h >= 0; --h)
+    o << (h < 13 ? ", " : "") << '[' << h << ", " << g.tranz13[static_cast<std::size_t>(h)] << ']';
   o << "], \"gewinntabelle\": [";
   bool erste = true;
   for (const auto& p : g.gewinntabelle) {
@@ -64,7 +65,7 @@ int ProofAusfuehren(const ProofOptionen& opt) {
   try {
     memo = rw::systems::MemoZeilen(EingabeLesen(opt.datei));
   } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << Zeilenumbrueche(e.what()) << '\n';
     return 1;
   }
   const rw::systems::Verarbeitung v = rw::systems::RohsystemVerarbeiten(memo);

@@ -36,11 +36,11 @@ int QfAusfuehren(const QfOptionen& opt) {
       const auto r = rw::core::ReiheAusText(z);
       if (!r)
         throw std::runtime_error("Zeile " + std::to_string(nr) + " ist keine Tippreihe aus 13 Zeichen 1, 0, 2: \"" +
-                                 std::string(z) + "\".");
+                                 rw::core::Zitat(z) + "\".");
       reihen.push_back(*r);
     }
   } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << Zeilenumbrueche(e.what()) << '\n';
     return 1;
   }
 

@@ -40,3 +40,22 @@ rw_build() {
   cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build build --parallel "$(nproc)"
 }
+
+# The core and rwk tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (GCC, -DRW_SANITIZE=ON) in ./build-asan. The window tests stay out: under the sanitizers they
+# would double the run and test Qt more than this program.
+RW_SANITIZER_ZIELE="rwk test_core test_systems test_tipping test_filter test_matchday test_print test_state \
+test_eingaben test_cli"
+
+rw_sanitizer_tests() {
+  local generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  cmake -S . -B build-asan "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DRW_SANITIZE=ON -DRW_BUILD_BENCH=OFF
+  # shellcheck disable=SC2086
+  cmake --build build-asan --parallel "$(nproc)" --target $RW_SANITIZER_ZIELE
+  (
+    cd build-asan
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -E '^ui\.|_NOT_BUILT'
+  )
+}

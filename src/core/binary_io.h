@@ -21,6 +21,9 @@ class RecordFehler : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The message of a record holding a value it cannot hold: "Der Datensatz ist beschädigt: …".
+RecordFehler Beschaedigt(const std::string& was);
+
 // Refuses a buffer shorter than one record. `was` names the record with its article, as in
 // "eine Systemakte": "Die Datei ist zu kurz für eine Systemakte (180 Bytes erwartet, 57 gefunden)."
 void LaengePruefen(std::span<const std::uint8_t> bytes, std::size_t kSize, std::string_view was);
@@ -56,15 +59,16 @@ class ByteReader {
 
   std::uint8_t U8();
   std::int8_t I8() { return static_cast<std::int8_t>(U8()); }
-  bool Bool() { return U8() != 0; }  // any nonzero byte counts as true
+  // A flag is 0 or 1; any other byte makes the record damaged (RecordFehler).
+  bool Bool();
   std::int16_t I16();
   std::int32_t I32();
   std::uint32_t U32();
   double F64();
   void Skip(std::size_t n) { Nehmen(n); }
   std::span<const std::uint8_t> Roh(std::size_t n) { return Nehmen(n); }
-  // Short string of the given capacity; a length byte beyond the capacity is read as the
-  // capacity, and the bytes after the length are ignored.
+  // Short string of the given capacity; the bytes after the length are ignored. A length byte
+  // beyond the capacity makes the record damaged (RecordFehler).
   std::string ShortString(std::size_t capacity);
 
   std::size_t Position() const { return pos_; }

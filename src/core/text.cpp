@@ -176,9 +176,37 @@ std::string ZeilenendenErsetzen(std::string_view text, std::string_view zeilenen
   return out;
 }
 
-std::string RechtsBuendig(std::string_view text, int breite) {
-  return Eingerueckt(text, breite - ZeichenAnzahl(text));
+std::string Zitat(std::string_view text, int hoechstens) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto roh = [&](std::string& out, unsigned char b) {
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  };
+  std::string out;
+  int zeichen = 0;
+  while (!text.empty()) {
+    if (zeichen == hoechstens) return out + "…";
+    char32_t cp = 0;
+    std::size_t n = Utf8ZeichenLesen(text, cp);
+    if (n == 0) {
+      roh(out, static_cast<unsigned char>(text[0]));
+      n = 1;
+    } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+      if (cp < 0x80)
+        roh(out, static_cast<unsigned char>(cp));
+      else
+        out += "\\u00", out += kHex[cp >> 4], out += kHex[cp & 0xF];
+    } else {
+      out.append(text.substr(0, n));
+    }
+    text.remove_prefix(n);
+    ++zeichen;
+  }
+  return out;
 }
+
+std::string RechtsBuendig(std::string_view text, int breite) { return Eingerueckt(text, breite - ZeichenAnzahl(text)); }
 
 std::string LinksBuendig(std::string_view text, int breite) {
   std::string out(text);

@@ -57,6 +57,13 @@ std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, std::string_
 // for a line break, a terminal or a message box wants "\n".
 std::string ZeilenendenErsetzen(std::string_view text, std::string_view zeilenende);
 
+// --- Quoting ---------------------------------------------------------------------------------
+
+// A piece of the user's input as a message quotes it: control characters written as "\x1B",
+// bytes that are no UTF-8 as "\xFF", and cut after `hoechstens` characters with "…", so that
+// a huge or binary line neither floods a terminal nor drives it.
+std::string Zitat(std::string_view text, int hoechstens = 40);
+
 // --- Padding ---------------------------------------------------------------------------------
 
 // Blanks before the text up to a width in characters (right-aligned); a longer text is kept whole.

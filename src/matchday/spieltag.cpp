@@ -1,6 +1,11 @@
 #include "matchday/spieltag.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "core/binary_io.h"
+#include "core/day_count.h"
 
 namespace rw::matchday {
 namespace {
@@ -62,6 +67,44 @@ struct Schreiber {
   void Padding(std::size_t n) { w.Padding(n); }
 };
 
+std::string Zahl(double v) {
+  char puffer[32];
+  std::snprintf(puffer, sizeof puffer, "%g", v);
+  return puffer;
+}
+
+// A day count the calendar holds; kick-off times may also be 0 (none given).
+bool IstTagzahl(double t) { return std::isfinite(t) && t >= core::kFirstDayCount && t < core::kEndDayCount; }
+
+// Values the record cannot hold, among the fields the program evaluates, make the file damaged:
+// taken as they are they would show a toto sign 179 or a quota factor of NaN. Fields carried
+// unchanged are not judged.
+void Pruefen(const TSpieltag& s) {
+  const auto fehler = [](const std::string& was) { throw core::Beschaedigt(was); };
+  if (!IstTagzahl(s.datum)) fehler("Das Datum (" + Zahl(s.datum) + ") liegt außerhalb des Kalenders.");
+  for (int a = 1; a <= kSpiele; ++a) {
+    const std::string spiel = " von Spiel " + std::to_string(a);
+    for (int k = 1; k <= 3; ++k) {
+      const double t = s.tendenz[a][k];
+      if (!(t >= 0 && t <= 100)) fehler("Die Tendenz" + spiel + " (" + Zahl(t) + ") liegt nicht zwischen 0 und 100 %.");
+      if (s.tendnum[a][k] > 4)
+        fehler("Die Tendenzklasse" + spiel + " ist " + std::to_string(s.tendnum[a][k]) + ", erlaubt sind 0 bis 4.");
+    }
+    for (int k : {1, 3})
+      if (s.Rang[a][k] > 3)
+        fehler("Die Rangfolge" + spiel + " nennt den Ausgang " + std::to_string(s.Rang[a][k]) +
+               ", es gibt nur 1 bis 3.");
+    if (s.toto[a] > 2)
+      fehler("Das Toto-Zeichen" + spiel + " ist " + std::to_string(s.toto[a]) + ", erlaubt sind 0, 1 und 2.");
+    if (s.anpfiff[a] != 0 && !IstTagzahl(s.anpfiff[a]))
+      fehler("Der Anpfiff" + spiel + " (" + Zahl(s.anpfiff[a]) + ") liegt außerhalb des Kalenders.");
+  }
+  if (!std::isfinite(s.Umsatz)) fehler("Der Umsatz ist keine Zahl.");
+  for (int r = 1; r <= 4; ++r)
+    if (!std::isfinite(s.Quoten[r])) fehler("Die Quote von Rang " + std::to_string(r) + " ist keine Zahl.");
+  if (!std::isfinite(s.QFaktor)) fehler("Der Quotenfaktor ist keine Zahl.");
+}
+
 }  // namespace
 
 TSpieltag TSpieltag::Lesen(std::span<const std::uint8_t> bytes) {
@@ -69,6 +112,7 @@ TSpieltag TSpieltag::Lesen(std::span<const std::uint8_t> bytes) {
   TSpieltag s;
   Leser l{core::ByteReader(bytes)};
   Felder(l, s);
+  Pruefen(s);
   return s;
 }
 

@@ -12,7 +12,7 @@
 namespace rw::matchday {
 
 TSpieltag SpieltagDateiLesen(const std::string& datei) {
-  const std::vector<std::uint8_t> bytes = core::DateiLesen(datei);
+  const std::vector<std::uint8_t> bytes = core::DateiAnfangLesen(datei, TSpieltag::kSize);
   try {
     return TSpieltag::Lesen(bytes);
   } catch (const core::RecordFehler& e) {
@@ -79,8 +79,7 @@ std::int32_t Tore(const std::string& text, int spiel) {
   try {
     return core::TRAnzahl(t);
   } catch (const core::KonvertierungsFehler&) {
-    throw core::KonvertierungsFehler("Spiel " + std::to_string(spiel) + ": \"" + text +
-                                     "\" ist keine Torzahl.");
+    throw core::KonvertierungsFehler("Spiel " + std::to_string(spiel) + ": \"" + text + "\" ist keine Torzahl.");
   }
 }
 

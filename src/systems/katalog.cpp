@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/binary_io.h"
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
+#include "core/routines.h"
+#include "core/text.h"
 #include "systems/roh_eingabe.h"
 #include "systems/sys_intern.h"
 #include "systems/sys_katalog.h"
@@ -18,16 +21,12 @@ namespace {
 
 constexpr const char* kAbbruch = "\r\rIch breche erst einmal ab.";
 
+// No system has more rows than the full system of 13 three-ways.
+constexpr int kHoechstReihen = 1594323;
+
 bool Existiert(const std::string& pfad) {
   std::error_code e;
   return std::filesystem::exists(pfad, e);
-}
-
-// The character at byte i of a UTF-8 text, whole.
-std::string ZeichenAn(const std::string& s, std::size_t i) {
-  std::size_t n = 1;
-  while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-  return s.substr(i, n);
 }
 
 std::vector<TSysAkte> NurEingebaute() {
@@ -67,20 +66,28 @@ int Katalog::SysAkteLaden(const core::Arbeitsordner& ordner, std::string* hinwei
     SysAkteFN_ = pfad;
     return sysAkteAnz();
   }
-  KatalogInhalt k = SysAkteAuswerten(core::DateiLesen(pfad));
+  const std::vector<std::uint8_t> bytes = core::DateiLesen(pfad);
+  KatalogInhalt k;
+  try {
+    k = SysAkteAuswerten(bytes);
+  } catch (const core::RecordFehler& e) {
+    throw core::DateiFehler("Die Systemakte \"" + pfad + "\" ist beschädigt und wird nicht gelesen. " + e.what());
+  }
+  // The old file is kept before anything of it is left out; without the copy no rewrite.
+  const std::string sicherung = k.umschreiben ? SysAkteSichern(pfad, bytes) : std::string();
   sysAkte_ = std::move(k.akte);
   SysAkteFN_ = pfad;
-  if (hinweis && k.restBytes > 0)
-    *hinweis = "Die Systemakte \"" + pfad + "\" endet mit einem unvollständigen Eintrag (" +
-               std::to_string(k.restBytes) + " Bytes). Er wird nicht gelesen.";
+  if (hinweis) *hinweis = KatalogHinweis(k, pfad, sicherung);
   if (k.umschreiben) SysAkteSchreiben(pfad, sysAkte_);
   return sysAkteAnz();
 }
 
-Katalog Katalog::Lesen(const core::Arbeitsordner& ordner) {
+Katalog Katalog::Lesen(const core::Arbeitsordner& ordner, std::string* hinweis) {
   Katalog k;
   k.sysPfad_ = ordner.SysPfad;
-  k.sysAkte_ = SysAkteLesen(ordner.AnwPfad).akte;
+  KatalogInhalt inhalt = SysAkteLesen(ordner.AnwPfad);
+  if (hinweis) *hinweis = KatalogHinweis(inhalt, ordner.AnwPfad + kSysAkteName, "");
+  k.sysAkte_ = std::move(inhalt.akte);
   return k;
 }
 
@@ -97,7 +104,9 @@ std::string Katalog::SysBeschreibung(int position) const {
 std::vector<SystemReihe> Katalog::Reihen(int position) const {
   const TSysAkte& a = Eintrag(position);
   if (Eingebaut(position)) return SysInternReihen(position + 1);
-  return ReihendateiLesen(position, a.tr, a.zw + a.dw);
+  // A damaged entry's counts may be anything: they are not added before they are known small.
+  const bool form = a.zw >= 0 && a.zw <= 13 && a.dw >= 0 && a.dw <= 13;
+  return ReihendateiLesen(position, a.tr, form ? a.zw + a.dw : -1);
 }
 
 PufSys Katalog::pufSys(int position, int rows, int cols) const {
@@ -153,8 +162,7 @@ int Katalog::SystemSpeichern(TSysAkte neu, const std::vector<SystemReihe>& reihe
   std::string text;
   for (const SystemReihe& r : reihen) text += SystemZeile(r) + "\r\n";
   const std::string reihenDatei = sysPfad_ + neu.fn;
-  core::DateiAtomarSchreiben(reihenDatei,
-                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  core::DateiAtomarSchreiben(reihenDatei, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   std::vector<TSysAkte> akte = sysAkte_;
   akte.push_back(std::move(neu));
   try {
@@ -176,6 +184,10 @@ void Katalog::SystemLoeschen(int position) {
         "Die Systemakte konnte beim Programmstart nicht gelesen werden und wird deshalb nicht überschrieben." +
         std::string(kAbbruch));
   const std::string fn = a.fn;
+  if (!fn.empty() && !IstReihendateiName(fn))
+    throw core::DateiFehler("Das System nennt als Reihendatei \"" + core::Zitat(fn) +
+                            "\"; erlaubt ist nur ein einfacher Dateiname im Ordner SysPool. Es wird nicht gelöscht." +
+                            std::string(kAbbruch));
   std::vector<TSysAkte> akte = sysAkte_;
   akte.erase(akte.begin() + position);
   SysAkteSchreiben(SysAkteFN_, akte);
@@ -189,8 +201,16 @@ void Katalog::SystemLoeschen(int position) {
 std::vector<SystemReihe> Katalog::ReihendateiLesen(int position, int rows, int cols) const {
   const TSysAkte& a = Eintrag(position);
   if (a.fn.empty()) throw core::DateiFehler("Das System \"" + SysBeschreibung(position) + "\" hat keine Reihendatei.");
-  if (rows < 0 || cols < 0 || cols > 13)
+  if (!IstReihendateiName(a.fn))
+    throw core::DateiFehler("Das System \"" + SysBeschreibung(position) + "\" nennt als Reihendatei \"" +
+                            core::Zitat(a.fn) + "\"; erlaubt ist nur ein einfacher Dateiname im Ordner SysPool." +
+                            kAbbruch);
+  // Each count is checked on its own before any is added or used as a size.
+  const bool formGut =
+      a.zw >= 0 && a.zw <= 13 && a.dw >= 0 && a.dw <= 13 && a.zw + a.dw <= 13 && a.tr >= 0 && a.tr <= kHoechstReihen;
+  if (!formGut || rows < 0 || cols < 0 || cols > 13 || rows > kHoechstReihen)
     throw core::DateiFehler("Das System \"" + SysBeschreibung(position) + "\" hat keine gültige Form." + kAbbruch);
+  const int spalten = a.zw + a.dw;
   const std::string pfad = sysPfad_ + a.fn;
   std::vector<std::uint8_t> bytes;
   try {
@@ -201,32 +221,13 @@ std::vector<SystemReihe> Katalog::ReihendateiLesen(int position, int rows, int c
                               "\" gibt es nicht." + kAbbruch);
     throw core::DateiFehler(std::string(e.what()) + kAbbruch);
   }
-  const std::vector<std::string> zeilen =
-      MemoZeilen(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (zeilen.size() < static_cast<std::size_t>(rows))
-    throw core::DateiFehler("Die Reihendatei \"" + pfad + "\" enthält nur " + std::to_string(zeilen.size()) +
-                            " Reihen, das System hat aber " + std::to_string(rows) + "." + kAbbruch);
+  const std::vector<SystemReihe> datei = ReihendateiAuswerten(bytes, a, pfad);
+  // As a built-in table: copied as far as both reach.
   std::vector<SystemReihe> reihen(static_cast<std::size_t>(rows), SystemReihe(static_cast<std::size_t>(cols), 0));
-  for (int r = 0; r < rows; ++r) {
-    std::string z;
-    for (char c : zeilen[static_cast<std::size_t>(r)])
-      if (c != ',') z += c;
-    if (z.size() < static_cast<std::size_t>(cols))
-      throw core::DateiFehler("In der Reihendatei \"" + pfad + "\" ist Reihe " + std::to_string(r + 1) + " zu kurz: " +
-                              std::to_string(ZeichenLaenge(z)) + " statt " + std::to_string(cols) + " Zeichen." +
-                              kAbbruch);
-    for (int c = 0; c < cols; ++c) {
-      const char ch = z[static_cast<std::size_t>(c)];
-      const bool zweiweg = c < a.zw;
-      const bool gut = zweiweg ? (ch == '4' || ch == '5') : (ch >= '1' && ch <= '3');
-      if (!gut)
-        throw core::DateiFehler("In der Reihendatei \"" + pfad + "\" steht in Reihe " + std::to_string(r + 1) +
-                                " an Stelle " + std::to_string(c + 1) + " das Zeichen \"" +
-                                ZeichenAn(z, static_cast<std::size_t>(c)) + "\"; erlaubt " +
-                                (zweiweg ? "sind dort nur 4 und 5." : "sind dort nur 1, 2 und 3.") + kAbbruch);
-      reihen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(ch - '0');
-    }
-  }
+  for (int r = 0; r < std::min(rows, a.tr); ++r)
+    for (int c = 0; c < std::min(cols, spalten); ++c)
+      reihen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+          datei[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   return reihen;
 }
 

@@ -41,15 +41,18 @@ class Katalog {
 
   // Loads the catalogue at start-up from the working folder: without "SysAkte.rwk" the built-in
   // systems alone (the file is written when the user saves a system); with one, the catalogue of
-  // SysAkteAuswerten, and a file that must be rewritten is replaced. Returns the number of
-  // entries. `hinweis`, if given, receives a message about a damaged file ("" if none).
+  // SysAkteAuswerten, and a file that must be rewritten is first copied (SysAkteSichern), then
+  // replaced. Returns the number of entries. `hinweis`, if given, receives KatalogHinweis: a
+  // damaged end, the copy and every entry the rewrite left out ("" if none). A file with a
+  // damaged record is not read at all (core::DateiFehler).
   // A file that cannot be read throws core::DateiFehler; the catalogue is then the built-in
   // systems and stays tied to no file, so the unread file is never overwritten. A failed rewrite
   // throws core::DateiFehler after the catalogue has been loaded.
   int SysAkteLaden(const core::Arbeitsordner& ordner, std::string* hinweis = nullptr);
   // The catalogue as SysAkteLaden would load it, without writing anything and tied to no file
   // (for tools that only read). Throws core::DateiFehler when the file exists but cannot be read.
-  static Katalog Lesen(const core::Arbeitsordner& ordner);
+  // `hinweis` receives what loading would tell, the entries a rewrite would leave out included.
+  static Katalog Lesen(const core::Arbeitsordner& ordner, std::string* hinweis = nullptr);
 
   const std::vector<TSysAkte>& sysAkte() const { return sysAkte_; }
   int sysAkteAnz() const { return static_cast<int>(sysAkte_.size()); }

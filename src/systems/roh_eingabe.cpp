@@ -21,8 +21,7 @@ std::string_view TrimSteuer(std::string_view s) {
 }
 
 bool Enthaelt(const std::vector<std::string>& memo, char c) {
-  return std::any_of(memo.begin(), memo.end(),
-                     [c](const std::string& z) { return z.find(c) != std::string::npos; });
+  return std::any_of(memo.begin(), memo.end(), [c](const std::string& z) { return z.find(c) != std::string::npos; });
 }
 
 void ErsetzeAlle(std::string& s, std::string_view was, std::string_view durch) {
@@ -40,6 +39,21 @@ void ErsetzeAlle(std::vector<std::string>& memo, std::string_view was, std::stri
 
 bool IstTippzeichen(std::string_view zeichen) {
   return zeichen.size() == 1 && core::TZm.contains(static_cast<unsigned char>(zeichen[0]));
+}
+
+// The cells of a cleaned row (a comma at the end leaves an empty last cell).
+std::vector<std::string> Zellen(const std::string& zeile) {
+  std::vector<std::string> zellen = core::Explode(",", zeile);
+  if (!zeile.empty() && zeile.back() == ',') zellen.emplace_back();
+  return zellen;
+}
+
+// Index of the first cell that is not exactly "0", "1" or "2"; -1 when there is none.
+int ErsteFalscheZelle(const std::string& zeile) {
+  const std::vector<std::string> zellen = Zellen(zeile);
+  for (std::size_t i = 0; i < zellen.size(); ++i)
+    if (zellen[i] != "0" && zellen[i] != "1" && zellen[i] != "2") return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace
@@ -117,6 +131,14 @@ int ProofMemo(std::vector<std::string>& memo, int& zeile) {
   // The pattern has room for 13 positions.
   if (core::Explode(",", memo[0]).size() > static_cast<std::size_t>(core::kSpiele)) return kMemoZuVielePositionen;
 
+  // 11. Every cell is one sign; anything else would be taken for a sign of its own.
+  for (std::size_t i = 0; i < memo.size(); ++i) {
+    if (ErsteFalscheZelle(memo[i]) >= 0) {
+      zeile = static_cast<int>(i) + 1;
+      return kMemoKeinZeichen;
+    }
+  }
+
   return kMemoOk;
 }
 
@@ -142,6 +164,16 @@ std::string ProofMemoMeldung(int code, const std::vector<std::string>& memo, int
     case kMemoPlatzhalter1X23:
       return "Es werden vier Platzhalter (1 X 2 3) verwendet, so dass keine eindeutige Zuordnung auf die "
              "Tippzeichen 1 0 2 möglich ist.\r\rIch breche erst einmal ab.";
+    case kMemoKeinZeichen: {
+      if (zeile < 1 || zeile > static_cast<int>(memo.size())) return {};
+      const std::string& z = memo[static_cast<std::size_t>(zeile - 1)];
+      const int stelle = ErsteFalscheZelle(z);
+      if (stelle < 0) return {};
+      const std::string zelle = Zellen(z)[static_cast<std::size_t>(stelle)];
+      return "Bitte korrigieren: In Reihe " + std::to_string(zeile) + " steht an Position " +
+             std::to_string(stelle + 1) + (zelle.empty() ? std::string(" nichts") : " \"" + core::Zitat(zelle) + "\"") +
+             "; erlaubt ist dort genau ein Tippzeichen 1, 0 (X) oder 2.\r\rIch breche erst einmal ab.";
+    }
     case kMemoZuVielePositionen:
       return "Die Reihen haben mehr als 13 Positionen. Es können höchstens 13 Spiele erfasst werden.\r\rIch "
              "breche erst einmal ab.";

@@ -1,5 +1,7 @@
 #include "systems/sys_intern.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -7,10 +9,33 @@ namespace rw::systems {
 
 namespace {
 
-constexpr SysInternEintrag kSysIntern[] = {
+// The tables as the generator writes them. Plain pointers keep the initializer a constant that
+// no compiler has to evaluate character by character (535 kB of string_view lengths exceed
+// clang's constant-evaluation limit); the lengths are taken once, at first use.
+struct RohEintrag {
+  const char* name;
+  std::int32_t bk, zw, dw, tr, nRang;
+  bool gar;
+  const char* notiz;
+  const char* reihen;
+};
+
+constexpr RohEintrag kRoh[] = {
 #include "sys_intern.inc"
 };
-static_assert(std::size(kSysIntern) == kSysInternAnz, "data/sys_intern.inc must hold 297 systems");
+static_assert(std::size(kRoh) == kSysInternAnz, "data/sys_intern.inc must hold 297 systems");
+
+const std::array<SysInternEintrag, kSysInternAnz>& Tabelle() {
+  static const std::array<SysInternEintrag, kSysInternAnz> t = [] {
+    std::array<SysInternEintrag, kSysInternAnz> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const RohEintrag& r = kRoh[i];
+      a[i] = SysInternEintrag{r.name, r.bk, r.zw, r.dw, r.tr, r.nRang, r.gar, r.notiz, r.reihen};
+    }
+    return a;
+  }();
+  return t;
+}
 
 // Value of one character of the row encoding ("A-Za-z0-9+/").
 constexpr int Zeichenwert(char c) {
@@ -42,7 +67,7 @@ SystemReihe Reihe(const SysInternEintrag& e, std::size_t r) {
 const SysInternEintrag& SysIntern(int nummer) {
   if (nummer < 1 || nummer > kSysInternAnz)
     throw std::out_of_range("Ein eingebautes System " + std::to_string(nummer) + " gibt es nicht (1 bis 297).");
-  return kSysIntern[nummer - 1];
+  return Tabelle()[static_cast<std::size_t>(nummer - 1)];
 }
 
 TSysAkte SysInternAkte(int nummer) {
@@ -73,7 +98,7 @@ PufSys SystemZuweisen(int nummer, int rows, int cols) {
   PufSys pufSys;
   pufSys.assign(static_cast<std::size_t>(rows), std::vector<std::uint8_t>(static_cast<std::size_t>(cols), 0));
   if (nummer < 1 || nummer > kSysInternAnz) return pufSys;
-  const SysInternEintrag& e = kSysIntern[nummer - 1];
+  const SysInternEintrag& e = Tabelle()[static_cast<std::size_t>(nummer - 1)];
   const std::size_t zeilen = std::min<std::size_t>(static_cast<std::size_t>(rows), e.reihen.size() / 4);
   for (std::size_t r = 0; r < zeilen; ++r) {
     const SystemReihe reihe = Reihe(e, r);

@@ -4,16 +4,24 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/binary_io.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
+#include "core/routines.h"
 #include "core/text.h"
 #include "core/zufall.h"
+#include "systems/roh_eingabe.h"
 #include "systems/sys_intern.h"
 
 namespace rw::systems {
 
 namespace {
+
+constexpr const char* kAbbruchText = "\r\rIch breche erst einmal ab.";
+
+// The character at byte i of a UTF-8 text, whole.
+std::string ZeichenAn(const std::string& s, std::size_t i) { return std::string(core::ZeichenAb(s, i)); }
 
 bool Existiert(const std::string& pfad) {
   std::error_code e;
@@ -30,12 +38,15 @@ KatalogInhalt SysAkteAuswerten(std::span<const std::uint8_t> bytes) {
   datei.reserve(n);
   int intern = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    datei.push_back(TSysAkte::Lesen(bytes.subspan(i * TSysAkte::kSize, TSysAkte::kSize)));
+    try {
+      datei.push_back(TSysAkte::Lesen(bytes.subspan(i * TSysAkte::kSize, TSysAkte::kSize)));
+    } catch (const core::RecordFehler& e) {
+      throw core::RecordFehler("Eintrag " + std::to_string(i + 1) + ": " + e.what());
+    }
     intern += datei.back().intern;
   }
   bool unsere = intern == kSysInternAnz && n >= static_cast<std::size_t>(kSysInternAnz);
-  for (int i = 0; unsere && i < kSysInternAnz; ++i)
-    unsere = datei[static_cast<std::size_t>(i)] == SysInternAkte(i + 1);
+  for (int i = 0; unsere && i < kSysInternAnz; ++i) unsere = datei[static_cast<std::size_t>(i)] == SysInternAkte(i + 1);
   if (unsere) {
     k.akte = std::move(datei);
     return k;
@@ -43,8 +54,12 @@ KatalogInhalt SysAkteAuswerten(std::span<const std::uint8_t> bytes) {
   k.umschreiben = true;
   k.akte.reserve(kSysInternAnz + datei.size());
   for (int i = 1; i <= kSysInternAnz; ++i) k.akte.push_back(SysInternAkte(i));
-  for (TSysAkte& a : datei)
-    if (!a.intern) k.akte.push_back(std::move(a));
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (!datei[i].intern)
+      k.akte.push_back(std::move(datei[i]));
+    else
+      k.verworfen.emplace_back(static_cast<int>(i) + 1, std::move(datei[i]));
+  }
   return k;
 }
 
@@ -55,7 +70,45 @@ KatalogInhalt SysAkteLesen(const std::string& anwPfad) {
     for (int i = 1; i <= kSysInternAnz; ++i) k.akte.push_back(SysInternAkte(i));
     return k;
   }
-  return SysAkteAuswerten(core::DateiLesen(pfad));
+  const std::vector<std::uint8_t> bytes = core::DateiLesen(pfad);
+  try {
+    return SysAkteAuswerten(bytes);
+  } catch (const core::RecordFehler& e) {
+    throw core::DateiFehler("Die Systemakte \"" + pfad + "\" ist beschädigt und wird nicht gelesen. " + e.what());
+  }
+}
+
+std::string KatalogHinweis(const KatalogInhalt& k, const std::string& pfad, const std::string& sicherung) {
+  std::string h;
+  if (k.restBytes > 0)
+    h = "Die Systemakte \"" + pfad + "\" endet mit einem unvollständigen Eintrag (" + std::to_string(k.restBytes) +
+        " Bytes). Er wird nicht gelesen.";
+  if (!k.umschreiben) return h;
+  // Entries with a row file are the user's systems: each is named, so nothing goes unnoticed.
+  std::string eigene;
+  int fremde = 0;
+  for (const auto& [nr, a] : k.verworfen) {
+    if (a.fn.empty()) {
+      ++fremde;
+      continue;
+    }
+    eigene += "\r  Eintrag " + std::to_string(nr) + ": " + SysBeschreibung(a, -1) + ", Reihendatei \"" + a.fn + "\"";
+  }
+  if (!h.empty()) h += "\r\r";
+  h += "Die eingebauten Systeme der Systemakte \"" + pfad + "\" sind nicht die dieses Programms; ";
+  h += sicherung.empty() ? "beim nächsten Programmstart wird sie neu geschrieben."
+                         : "sie wurde neu geschrieben, die alte Datei ist als \"" + sicherung + "\" gesichert.";
+  if (fremde > 0) h += "\r" + std::to_string(fremde) + " fremde eingebaute Einträge entfallen.";
+  if (!eigene.empty())
+    h += "\rAls eingebaut markiert und darum nicht übernommen sind diese Einträge mit eigener Reihendatei:" + eigene;
+  return h;
+}
+
+std::string SysAkteSichern(const std::string& pfad, std::span<const std::uint8_t> bytes) {
+  std::string name = pfad + ".bak";
+  for (int i = 2; Existiert(name); ++i) name = pfad + ".bak" + std::to_string(i);
+  core::DateiAtomarSchreiben(name, bytes);
+  return name;
 }
 
 void SysAkteSchreiben(const std::string& pfad, const std::vector<TSysAkte>& akte) {
@@ -77,6 +130,54 @@ std::string fnBilden(const std::string& sysPfad) {
     for (int i = 0; i < 6; ++i) name += core::lit[static_cast<std::size_t>(litInt[static_cast<std::size_t>(i)])];
     if (!Existiert(sysPfad + name)) return name;
   }
+}
+
+std::vector<SystemReihe> ReihendateiAuswerten(std::span<const std::uint8_t> bytes, const TSysAkte& a,
+                                              const std::string& pfad) {
+  if (a.zw < 0 || a.dw < 0 || a.zw > 13 || a.dw > 13 || a.zw + a.dw > 13 || a.tr < 0)
+    throw core::DateiFehler("Die Reihendatei \"" + pfad + "\" gehört zu einem System ohne gültige Form." +
+                            kAbbruchText);
+  const int spalten = a.zw + a.dw;
+  std::vector<std::string> zeilen = MemoZeilen(core::TextDekodieren(bytes));
+  // Empty lines at the end are no rows; anything else beyond the system's rows is.
+  while (!zeilen.empty() && core::Trim(zeilen.back()).empty()) zeilen.pop_back();
+  if (zeilen.size() < static_cast<std::size_t>(a.tr))
+    throw core::DateiFehler("Die Reihendatei \"" + pfad + "\" enthält nur " + std::to_string(zeilen.size()) +
+                            " Reihen, das System hat aber " + std::to_string(a.tr) + "." + kAbbruchText);
+  if (zeilen.size() > static_cast<std::size_t>(a.tr))
+    throw core::DateiFehler("Die Reihendatei \"" + pfad + "\" enthält nach den " + std::to_string(a.tr) +
+                            " Reihen des Systems noch mehr, in Zeile " + std::to_string(a.tr + 1) + ": \"" +
+                            core::Zitat(zeilen[static_cast<std::size_t>(a.tr)]) + "\"." + kAbbruchText);
+  std::vector<SystemReihe> datei(static_cast<std::size_t>(a.tr), SystemReihe(static_cast<std::size_t>(spalten), 0));
+  for (int r = 0; r < a.tr; ++r) {
+    std::string z;
+    for (char c : zeilen[static_cast<std::size_t>(r)])
+      if (c != ',') z += c;
+    const int laenge = ZeichenLaenge(z);
+    if (laenge != spalten)
+      throw core::DateiFehler("In der Reihendatei \"" + pfad + "\" ist Reihe " + std::to_string(r + 1) + " zu " +
+                              (laenge < spalten ? "kurz" : "lang") + ": " + std::to_string(laenge) + " statt " +
+                              std::to_string(spalten) + " Zeichen." + kAbbruchText);
+    for (int c = 0; c < spalten; ++c) {
+      const char ch = z[static_cast<std::size_t>(c)];
+      const bool zweiweg = c < a.zw;
+      const bool gut = zweiweg ? (ch == '4' || ch == '5') : (ch >= '1' && ch <= '3');
+      if (!gut)
+        throw core::DateiFehler("In der Reihendatei \"" + pfad + "\" steht in Reihe " + std::to_string(r + 1) +
+                                " an Stelle " + std::to_string(c + 1) + " das Zeichen \"" +
+                                core::Zitat(ZeichenAn(z, static_cast<std::size_t>(c))) + "\"; erlaubt " +
+                                (zweiweg ? "sind dort nur 4 und 5." : "sind dort nur 1, 2 und 3.") + kAbbruchText);
+      datei[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(ch - '0');
+    }
+  }
+  return datei;
+}
+
+bool IstReihendateiName(std::string_view fn) {
+  if (fn.empty() || fn == "." || fn == "..") return false;
+  for (const char c : fn)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
 }
 
 std::string SysBeschreibung(const TSysAkte& a, int position) {

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> TStrukturGetippt::Schreiben() const {
 }
 
 TStrukturGetippt StrukturDateiLesen(const std::string& datei) {
-  const std::vector<std::uint8_t> bytes = core::DateiLesen(datei);
+  const std::vector<std::uint8_t> bytes = core::DateiAnfangLesen(datei, TStrukturGetippt::kSize);
   try {
     return TStrukturGetippt::Lesen(bytes);
   } catch (const core::RecordFehler& e) {

@@ -24,7 +24,8 @@ struct TStrukturGetippt {
   // it is written back exactly as read.
   std::array<std::uint8_t, 11> t{};
 
-  // The first record of the buffer; RecordFehler when it is shorter than one record.
+  // The first record of the buffer; RecordFehler when it is shorter than one record or a box
+  // holds a byte other than 0 or 1 (a text file is no tip structure).
   static TStrukturGetippt Lesen(std::span<const std::uint8_t> bytes);
   // Exactly kSize bytes.
   std::vector<std::uint8_t> Schreiben() const;

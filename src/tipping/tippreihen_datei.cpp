@@ -64,11 +64,13 @@ TippreihenText TippreihenAusText(std::string_view text) {
   int zeile = 0;
   const int code = systems::ProofMemo(memo, zeile);
   switch (code) {
-    case systems::kMemoOk: break;
+    case systems::kMemoOk:
+      break;
     case systems::kMemoLaengeAbweichend:
       return ImEditorAbgelehnt("Die Reihen in der Datei weisen eine unterschiedliche Anzahl an Zeichen auf.");
     case systems::kMemoKeinTippzeichen:
-      return ImEditorAbgelehnt("Ich kann bereits in der ersten Reihe in der Datei kein Tippzeichen (1 0/X 2) ausmachen.");
+      return ImEditorAbgelehnt(
+          "Ich kann bereits in der ersten Reihe in der Datei kein Tippzeichen (1 0/X 2) ausmachen.");
     case systems::kMemoLeer:
       e.art = TippreihenText::Art::Leer;
       e.meldung = systems::ProofMemoMeldung(code, memo, zeile);
@@ -77,6 +79,10 @@ TippreihenText TippreihenAusText(std::string_view text) {
     case systems::kMemoPlatzhalter1X23:
       e.art = TippreihenText::Art::Abgelehnt;
       e.meldung = systems::ProofMemoMeldung(code, memo, zeile);
+      return e;
+    case systems::kMemoKeinZeichen:
+      e.art = TippreihenText::Art::Abgelehnt;
+      e.meldung = ZeichenAnzahlMeldung(zeile);
       return e;
     default:  // more than 13 positions
       e.art = TippreihenText::Art::Abgelehnt;
@@ -87,8 +93,8 @@ TippreihenText TippreihenAusText(std::string_view text) {
   // Every row 13 signs, nothing else.
   for (std::size_t i = 0; i < memo.size(); ++i) {
     const std::vector<std::string> teile = core::Explode(",", memo[i]);
-    const bool passt = teile.size() == static_cast<std::size_t>(core::kSpiele) &&
-                       memo[i].back() != ',' && std::all_of(teile.begin(), teile.end(), IstZeichen);
+    const bool passt = teile.size() == static_cast<std::size_t>(core::kSpiele) && memo[i].back() != ',' &&
+                       std::all_of(teile.begin(), teile.end(), IstZeichen);
     if (!passt) {
       e.art = TippreihenText::Art::Abgelehnt;
       e.meldung = ZeichenAnzahlMeldung(static_cast<int>(i) + 1);
@@ -116,7 +122,8 @@ EinleseErgebnis SpielscheinToGrid(core::StringGrid& grid, const std::string& dat
   for (int i = 1; i <= n; ++i) {
     const std::string& z = gelesen.zeilen[static_cast<std::size_t>(i - 1)];
     grid.ZeileLeeren(i);
-    for (int k = 1; k <= core::kSpiele; ++k) grid.SetCell(k, i, std::string(1, z[static_cast<std::size_t>(2 * (k - 1))]));
+    for (int k = 1; k <= core::kSpiele; ++k)
+      grid.SetCell(k, i, std::string(1, z[static_cast<std::size_t>(2 * (k - 1))]));
   }
   ZeilennummernSchreiben(grid, 1, n, 40);
 

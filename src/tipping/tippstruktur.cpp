@@ -27,6 +27,12 @@ bool Tippstruktur::Vollstaendig() const {
   return true;
 }
 
+int Tippstruktur::ErstesLeeresSpiel() const {
+  for (int i = 1; i <= 13; ++i)
+    if (!(x_[i][1] || x_[i][2] || x_[i][3])) return i;
+  return 0;
+}
+
 void Tippstruktur::KreuzVerwerten(int spiel, int kasten, bool toggle) {
   if (toggle) {
     if (spiel < 1 || spiel > 13 || kasten < 1 || kasten > 5) return;

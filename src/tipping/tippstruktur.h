@@ -43,6 +43,8 @@ class Tippstruktur {
   bool allesGekr() const { return allesGekr_; }
   // Every match has at least one of boxes 1..3 ticked.
   bool Vollstaendig() const;
+  // The first match without a tick in boxes 1..3; 0 when every match has one.
+  int ErstesLeeresSpiel() const;
   // Rows of the full system over the ticked signs: 3^dw * 2^zw.
   std::int64_t Vollsystemreihen() const;
 

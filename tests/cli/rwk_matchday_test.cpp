@@ -1,10 +1,10 @@
 // rwk matchday and rwk qf, run as a program on match-day files laid out byte by byte.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "../satz_bytes.h"
@@ -32,7 +32,8 @@ class RwkSpieltag : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string Datei(const char* name, const Bytes& b) {
     const std::string p = (dir_ / name).string();
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     return p;
   }
   fs::path dir_;
@@ -41,25 +42,25 @@ class RwkSpieltag : public ::testing::Test {
 // Match 1 played and ended, match 13 drawn by lot; everything else zero.
 Bytes Gespielt() {
   Bytes b(1648, 0);
-  PutF64(b, 0, 45367.0);               // 16 Mar 2024
-  PutText(b, 8, "M\xFCnchen");         // team[1][1]
-  PutText(b, 39, "K\xF6ln");           // team[1][2]
-  PutText(b, 783, "Gast \"13\"");      // team[13][2]
-  PutF64(b, 816, 50.0);                // tendenz[1][1..3]
+  PutF64(b, 0, 45367.0);           // 16 Mar 2024
+  PutText(b, 8, "M\xFCnchen");     // team[1][1]
+  PutText(b, 39, "K\xF6ln");       // team[1][2]
+  PutText(b, 783, "Gast \"13\"");  // team[13][2]
+  PutF64(b, 816, 50.0);            // tendenz[1][1..3]
   PutF64(b, 824, 30.0);
   PutF64(b, 832, 20.0);
-  PutF64(b, 1120, 20.25);              // tendenz[13][3]
-  b[1245] = 1;                         // tendnum[1][1..3], class 4 as stored
+  PutF64(b, 1120, 20.25);  // tendenz[13][3]
+  b[1245] = 1;             // tendnum[1][1..3], class 4 as stored
   b[1246] = 2;
   b[1247] = 4;
-  Put32(b, 1284, 2);                   // ergebnis[1]
+  Put32(b, 1284, 2);  // ergebnis[1]
   Put32(b, 1288, -1);
-  b[1388] = 2;                         // toto[1]
-  b[1401] = 1;                         // spEnde[1]
-  b[1426] = 1;                         // auslosung[13]
+  b[1388] = 2;                           // toto[1]
+  b[1401] = 1;                           // spEnde[1]
+  b[1426] = 1;                           // auslosung[13]
   PutF64(b, 1432, 45367.0 + 15.5 / 24);  // anpfiff[1]: 15:30
-  PutF64(b, 1592, 1234567.5);          // Umsatz
-  PutF64(b, 1600, -1.0);               // Quoten[1..4]
+  PutF64(b, 1592, 1234567.5);            // Umsatz
+  PutF64(b, 1600, -1.0);                 // Quoten[1..4]
   PutF64(b, 1616, 98.5);
   PutF64(b, 1624, 12.25);
   return b;
@@ -112,13 +113,15 @@ TEST_F(RwkSpieltag, QuotaFactorOfEachRow) {
   const Lauf json = Rwk("qf --json --matchday " + sptag, reihen);
   ASSERT_EQ(json.status, 0) << json.aus;
   // 3^13 * 0.5^13 and 3^13 * 0.5^11 * 0.25^2, exact in binary.
-  EXPECT_EQ(json.aus, "[{\"reihe\": \"1,1,1,1,1,1,1,1,1,1,1,1,1\", \"qf\": 194.6195068359375}, "
-                      "{\"reihe\": \"0,1,1,1,1,1,1,1,1,1,1,1,2\", \"qf\": 48.654876708984375}]\n");
+  EXPECT_EQ(json.aus,
+            "[{\"reihe\": \"1,1,1,1,1,1,1,1,1,1,1,1,1\", \"qf\": 194.6195068359375}, "
+            "{\"reihe\": \"0,1,1,1,1,1,1,1,1,1,1,1,2\", \"qf\": 48.654876708984375}]\n");
 
   const Lauf text = Rwk("qf --matchday " + sptag + " " + Datei("r.txt", Bytes(reihen.begin(), reihen.end())));
   ASSERT_EQ(text.status, 0) << text.aus;
-  EXPECT_EQ(text.aus, "1,1,1,1,1,1,1,1,1,1,1,1,1         194,6\n"
-                      "0,1,1,1,1,1,1,1,1,1,1,1,2         48,65\n");
+  EXPECT_EQ(text.aus,
+            "1,1,1,1,1,1,1,1,1,1,1,1,1         194,6\n"
+            "0,1,1,1,1,1,1,1,1,1,1,1,2         48,65\n");
 }
 
 TEST_F(RwkSpieltag, RefusalsGoToStandardErrorWithStatusOne) {
@@ -129,13 +132,17 @@ TEST_F(RwkSpieltag, RefusalsGoToStandardErrorWithStatusOne) {
   const struct {
     std::string argumente, eingabe, meldung;
   } faelle[] = {
-      {"matchday " + abgeschnitten, "", "Die Datei ist zu kurz für einen Spieltag (1648 Bytes erwartet, 1647 gefunden)."},
+      {"matchday " + abgeschnitten, "",
+       "Die Datei ist zu kurz für einen Spieltag (1648 Bytes erwartet, 1647 gefunden)."},
       {"matchday --json " + abgeschnitten, "", "zu kurz"},
       {"qf --matchday " + abgeschnitten, "1111111111111\n", "zu kurz"},
       {"matchday " + (dir_ / "fehlt.sptag").string(), "", "gibt es nicht"},
       {"qf --matchday " + gut, "1111111111111\n111111111111\n", "Zeile 2 ist keine Tippreihe"},
       {"qf --matchday " + gut, "1111111111111\r111111111111\r", "Zeile 2 ist keine Tippreihe"},  // CR alone
-      {"qf --matchday " + gut + " " + (dir_ / "fehlt.txt").string(), "", "kann nicht gelesen werden"},
+      {"qf --matchday " + gut + " " + (dir_ / "fehlt.txt").string(), "", "fehlt.txt\" gibt es nicht."},
+      {"qf --matchday " + gut + " " + dir_.string(), "", "ist ein Ordner, keine Datei."},
+      {"matchday " + dir_.string(), "", "ist ein Ordner, keine Datei."},
+      {"matchday /dev/zero", "", "\"/dev/zero\" ist keine gewöhnliche Datei"},
   };
   for (const auto& f : faelle) {
     const Lauf l = Rwk(f.argumente, f.eingabe);

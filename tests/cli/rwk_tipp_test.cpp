@@ -2,13 +2,13 @@
 // own rows (rwk rows N) written here independently.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "rwk_lauf.h"
@@ -81,9 +81,11 @@ std::vector<std::string> Anwenden(const std::vector<std::string>& systemzeilen, 
   for (const std::string& zeile : systemzeilen) {
     const std::vector<std::string> codes = Teile(zeile, ',');
     std::array<std::string, 13> r;
-    for (int i = 0; i < 13; ++i) r[static_cast<std::size_t>(i)] = boxen(gruppen[static_cast<std::size_t>(i)]).substr(0, 1);
+    for (int i = 0; i < 13; ++i)
+      r[static_cast<std::size_t>(i)] = boxen(gruppen[static_cast<std::size_t>(i)]).substr(0, 1);
     std::size_t m = 0;
-    for (int i : zw) r[static_cast<std::size_t>(i)] = boxen(gruppen[static_cast<std::size_t>(i)]).substr(codes[m++] == "4" ? 0 : 1, 1);
+    for (int i : zw)
+      r[static_cast<std::size_t>(i)] = boxen(gruppen[static_cast<std::size_t>(i)]).substr(codes[m++] == "4" ? 0 : 1, 1);
     for (int i : dw) r[static_cast<std::size_t>(i)] = std::string(1, "102"[codes[m++][0] - '1']);
     std::string t;
     for (int i = 0; i < 13; ++i) t += (i ? "," : "") + r[static_cast<std::size_t>(i)];
@@ -116,7 +118,8 @@ TEST_F(RwkTipp, ApplyWritesTipRowFilesAndTakesStructureFiles) {
   const char* gruppen[] = {"10", "102", "1", "12", "0", "102", "2", "102", "02", "1", "102", "1", "102"};
   std::string rec(92, '\0');
   for (int i = 0; i < 13; ++i)
-    for (const char* c = gruppen[i]; *c; ++c) rec[static_cast<std::size_t>(5 * i + (*c == '1' ? 0 : *c == '0' ? 1 : 2))] = 1;
+    for (const char* c = gruppen[i]; *c; ++c)
+      rec[static_cast<std::size_t>(5 * i + (*c == '1' ? 0 : *c == '0' ? 1 : 2))] = 1;
   std::ofstream(Pfad("s.strk"), std::ios::binary) << rec;
 
   const Lauf text = Rwk("apply --system 42 --structure 10,102,1,12,0,102,2,102,02,1,102,1,102");
@@ -135,7 +138,8 @@ TEST_F(RwkTipp, ApplyWritesTipRowFilesAndTakesStructureFiles) {
 }
 
 TEST_F(RwkTipp, ApplyWithAMatchDayAddsTheQuotaFactor) {
-  const std::string spieltag = (fs::path(__FILE__).parent_path() / "../../data/samples/Beispiel-Spieltag.sptag").string();
+  const std::string spieltag =
+      (fs::path(__FILE__).parent_path() / "../../data/samples/Beispiel-Spieltag.sptag").string();
   const Lauf l = Rwk("apply --system 1 --structure 2,1,2,0,1,1,2,0,10,12,02,10,X2 --matchday " + spieltag);
   ASSERT_EQ(l.status, 0) << l.fehler;
   const std::vector<std::string> z = Zeilen(l.aus);
@@ -154,14 +158,16 @@ TEST_F(RwkTipp, RefusalsPrintTheWindowsMessage) {
       {"apply --system 1 --structure 1,10,102,2,0,12,1,1,102,0,2,1,10",
        "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an oder wählen Sie ein zur Tippstruktur "
        "passendes System.\n\nIch breche erst einmal ab.\n"},
+      // A match without a sign is named, whatever else would not fit.
       {"apply --system 1 --structure 2,1,2,0,1,1,2,0,10,12,02,10,",
-       "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an.\n\nIch breche erst einmal ab.\n"},
-      // Counts as the system's, but match 4 without a sign.
+       "In der Tippstruktur hat Spiel 13 kein Kreuz; jedes der 13 Spiele braucht mindestens eines der Zeichen 1, "
+       "0, 2.\n"},
       {"apply --system 1 --structure 2,1,2,,1,1,2,0,10,12,02,10,02",
-       "Bitte kreuzen Sie eine Tippstruktur mit maximal 10 Banken an und wählen Sie dann ein passendes System "
-       "aus.\n\nIch breche erst einmal ab.\n"},
+       "In der Tippstruktur hat Spiel 4 kein Kreuz; jedes der 13 Spiele braucht mindestens eines der Zeichen 1, 0, "
+       "2.\n"},
       {"full --structure 2,1,2,,1,1,2,0,10,12,02,10,102",
-       "Bitte kreuzen Sie eine Tippstruktur mit maximal 10 Banken an.\n\nIch breche erst einmal ab.\n"},
+       "In der Tippstruktur hat Spiel 4 kein Kreuz; jedes der 13 Spiele braucht mindestens eines der Zeichen 1, 0, "
+       "2.\n"},
       {"apply --system 0 --structure 2,1,2,0,1,1,2,0,10,12,02,10,12",
        "Ein System Nummer 0 gibt es nicht; der Katalog hat die Systeme 1 bis 297.\n"},
       {"apply --system 1 --structure 2,1,2,0,1,1,2,0,10,12,02,10",
@@ -197,8 +203,7 @@ TEST_F(RwkTipp, FullSystemInOrderAndAsFile) {
   std::vector<std::string> erwartet;
   for (const char* a : {"1", "0"})
     for (const char* b : {"1", "0", "2"})
-      for (const char* c : {"0", "2"})
-        erwartet.push_back(std::string(a) + ",1,1,1,1,1," + b + ",1,1,1,1,1," + c);
+      for (const char* c : {"0", "2"}) erwartet.push_back(std::string(a) + ",1,1,1,1,1," + b + ",1,1,1,1,1," + c);
   EXPECT_EQ(Zeilen(l.aus), erwartet);
 
   const Lauf gross = Rwk("full --structure 102,102,102,102,102,102,102,102,102,102,102,1,2 --csv -o " + Pfad("v.csv"));

@@ -55,8 +55,8 @@ TEST(Utf8, AcceptsExactlyTheWellFormedSequences) {
 }
 
 TEST(Utf8, ReadsAndWritesCodePoints) {
-  for (char32_t cp : {U'\0', U'A', U'\u00E4', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFF', U'\U00010000',
-                      U'\U0010FFFF'}) {
+  for (char32_t cp :
+       {U'\0', U'A', U'\u00E4', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFF', U'\U00010000', U'\U0010FFFF'}) {
     std::string s;
     Utf8Anhaengen(s, cp);
     char32_t gelesen = 0xFFFFFFFF;
@@ -87,13 +87,14 @@ TEST(TextDekodieren, ByteOrderMarksAndCodePages) {
   EXPECT_EQ(TextDekodieren(Bytes({})), "");
   // A surrogate pair in UTF-16 is one character; a lone surrogate becomes U+FFFD.
   EXPECT_EQ(TextDekodieren(Bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8, '1', 0})),
-            "\xF0\x9F\x98\x80\xEF\xBF\xBD" "1");
+            "\xF0\x9F\x98\x80\xEF\xBF\xBD"
+            "1");
 }
 
 TEST(TextDekodieren, BytesThatOnlyLookLikeUtf8AreWindows1252) {
   // Overlong and surrogate forms are not UTF-8: the file is read byte by byte in the code page,
   // so no invisible character and no broken sequence reaches the program.
-  EXPECT_EQ(TextDekodieren(std::string_view("\xC0\xAF")), "\xC3\x80\xC2\xAF");          // "À¯"
+  EXPECT_EQ(TextDekodieren(std::string_view("\xC0\xAF")), "\xC3\x80\xC2\xAF");                  // "À¯"
   EXPECT_EQ(TextDekodieren(std::string_view("\xED\xA0\x80")), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");  // "í" NBSP "€"
   EXPECT_TRUE(IstGueltigesUtf8(TextDekodieren(std::string_view("\xF4\x90\x80\x80"))));
 }
@@ -140,12 +141,8 @@ TEST(Auffuellen, PadsByCharactersNeverCuts) {
     const char* rechts;
     const char* links;
   } faelle[] = {
-      {"12", 5, "   12", "12   "},
-      {"Köln", 6, "  Köln", "Köln  "},  // ö is one character, two bytes
-      {"1.234", 5, "1.234", "1.234"},
-      {"Anteil %", 3, "Anteil %", "Anteil %"},
-      {"", 2, "  ", "  "},
-      {"x", -1, "x", "x"},
+      {"12", 5, "   12", "12   "},    {"Köln", 6, "  Köln", "Köln  "},  // ö is one character, two bytes
+      {"1.234", 5, "1.234", "1.234"}, {"Anteil %", 3, "Anteil %", "Anteil %"}, {"", 2, "  ", "  "}, {"x", -1, "x", "x"},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(RechtsBuendig(f.text, f.breite), f.rechts) << f.text;
@@ -154,6 +151,26 @@ TEST(Auffuellen, PadsByCharactersNeverCuts) {
   EXPECT_EQ(Eingerueckt("7", 3), "   7");
   EXPECT_EQ(Eingerueckt("7", 0), "7");
   EXPECT_EQ(Eingerueckt("7", -4), "7");
+}
+
+// Input quoted in a message neither floods the terminal nor drives it.
+TEST(Zitat, EscapesControlsAndForeignBytesAndShortens) {
+  const struct {
+    std::string text;
+    int hoechstens;
+    std::string zitat;
+  } faelle[] = {
+      {"Köln", 40, "Köln"},
+      {"a\x1B[2Jb", 40, "a\\x1B[2Jb"},  // an escape sequence shown, not obeyed
+      {"\r\n\t", 40, "\\x0D\\x0A\\x09"},
+      {"\xFF\xFEx", 40, "\\xFF\\xFEx"},  // no UTF-8: each byte shown
+      {"\xC2\x85", 40, "\\u0085"},       // a C1 control in UTF-8
+      {"1234567890", 4, "1234…"},
+      {"ääää", 2, "ää…"},  // counted in characters
+      {std::string(10'000'000, 'x'), 40, std::string(40, 'x') + "…"},
+      {"", 40, ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Zitat(f.text, f.hoechstens), f.zitat) << f.zitat;
 }
 
 }  // namespace

@@ -57,8 +57,10 @@ TEST(TFilPara, ReadsAndWritesAtTheStatedOffsets) {
 
 TEST(TFilPara, SpanFieldsHoldTwoCharacters) {
   Bytes b = FilterSatz();
-  PutSpan(b, 13, 9, '5', '6');  // spvalue[2][2] with a length beyond the capacity
-  b[5 + 1] = 'x';               // behind spvalue[1][1]'s length
+  PutSpan(b, 13, 9, '5', '6');  // spvalue[2][2] with a length beyond the capacity: damaged
+  EXPECT_THROW(TFilPara::Lesen(b), core::RecordFehler);
+  PutSpan(b, 13, 2, '5', '6');
+  b[5 + 1] = 'x';  // behind spvalue[1][1]'s length
   TFilPara f = TFilPara::Lesen(b);
   EXPECT_EQ(f.spvalue[2][2], "56");
   EXPECT_EQ(f.spvalue[1][1], "3");

@@ -36,8 +36,6 @@ TEST(ProofMemo, CleansRowsOfEveryUsualShape) {
       {"spaces after commas", "1, 0, 2\n2, 0, 1", "1,0,2\n2,0,1"},
       {"placeholders 1 2 3", "1,2,3\n3,2,1", "1,0,2\n2,0,1"},
       {"placeholders 1 3", "1,3,1\n3,1,1", "1,2,1\n2,1,1"},
-      // With a "0" among them, 2 and 3 are not placeholders: nothing is mapped (the 3 stays).
-      {"0 2 3 without 1", "0,2,3\n2,0,2", "0,2,3\n2,0,2"},
       {"x and X are draws", "x,X,1\n1,0,2", "0,0,1\n1,0,2"},
       {"X without separators", "1X2\n21x", "1,0,2\n2,1,0"},
       {"one trailing separator", "1,0,2,\n2,0,1", "1,0,2\n2,0,1"},
@@ -70,13 +68,16 @@ TEST(ProofMemo, RefusesWithCodeRowAndMessage) {
       {"blank lines only", "\n  \r\n\t\n", kMemoLeer, 0, "Das Textfeld ist leer, es gibt nichts zu verarbeiten."},
       {"0 1 2 3", "1,0,2,3", kMemoPlatzhalter1023, 0,
        "Es werden vier Platzhalter (1 0 2 3) verwendet, so dass keine eindeutige Zuordnung auf die Tippzeichen 1 0 2 "
-       "möglich ist." + abbruch},
+       "möglich ist." +
+           abbruch},
       {"0 1 2 3 spread over rows", "1,0,1\n2,3,2", kMemoPlatzhalter1023, 0,
        "Es werden vier Platzhalter (1 0 2 3) verwendet, so dass keine eindeutige Zuordnung auf die Tippzeichen 1 0 2 "
-       "möglich ist." + abbruch},
+       "möglich ist." +
+           abbruch},
       {"1 X 2 3", "1 X 2 3", kMemoPlatzhalter1X23, 0,
        "Es werden vier Platzhalter (1 X 2 3) verwendet, so dass keine eindeutige Zuordnung auf die Tippzeichen 1 0 2 "
-       "möglich ist." + abbruch},
+       "möglich ist." +
+           abbruch},
       {"other lengths", "1,0,2\n1,0,2,1", kMemoLaengeAbweichend, 2,
        "Bitte korrigieren: Die erste Reihe ist 5 Zeichen lang, Reihe 2 hingegen 7 Zeichen." + abbruch},
       {"two trailing separators", "1,0,2\n2,0,1,,", kMemoLaengeAbweichend, 2,
@@ -94,6 +95,29 @@ TEST(ProofMemo, RefusesWithCodeRowAndMessage) {
        "Die Reihen haben mehr als 13 Positionen. Es können höchstens 13 Spiele erfasst werden." + abbruch},
       {"14 positions without separators", "10210210210210", kMemoZuVielePositionen, 0,
        "Die Reihen haben mehr als 13 Positionen. Es können höchstens 13 Spiele erfasst werden." + abbruch},
+      // After cleaning, every cell must be one sign: letters, empty and longer cells would each be
+      // taken for a sign of their own.
+      {"letters after a sign", "1,a,b,1\n1,0,2,1", kMemoKeinZeichen, 1,
+       "Bitte korrigieren: In Reihe 1 steht an Position 2 \"a\"; erlaubt ist dort genau ein Tippzeichen 1, 0 (X) "
+       "oder 2." +
+           abbruch},
+      {"empty cell", "1,0,2\n1,,02", kMemoKeinZeichen, 2,
+       "Bitte korrigieren: In Reihe 2 steht an Position 2 nichts; erlaubt ist dort genau ein Tippzeichen 1, 0 (X) "
+       "oder 2." +
+           abbruch},
+      {"two signs in a cell", "1,0,2\n12,01", kMemoKeinZeichen, 2,
+       "Bitte korrigieren: In Reihe 2 steht an Position 1 \"12\"; erlaubt ist dort genau ein Tippzeichen 1, 0 (X) "
+       "oder 2." +
+           abbruch},
+      // With a "0" among them, 2 and 3 are not placeholders: the 3 stays, and is no sign.
+      {"0 2 3 without 1", "0,2,3\n2,0,2", kMemoKeinZeichen, 1,
+       "Bitte korrigieren: In Reihe 1 steht an Position 3 \"3\"; erlaubt ist dort genau ein Tippzeichen 1, 0 (X) "
+       "oder 2." +
+           abbruch},
+      {"control character", "1,\x1b,2\n1,0,2", kMemoKeinZeichen, 1,
+       "Bitte korrigieren: In Reihe 1 steht an Position 2 \"\\x1B\"; erlaubt ist dort genau ein Tippzeichen 1, 0 "
+       "(X) oder 2." +
+           abbruch},
   };
   for (const auto& f : faelle) {
     const Ergebnis e = Pruefe(f.text);

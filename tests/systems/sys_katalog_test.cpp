@@ -8,8 +8,8 @@
 #include <set>
 
 #include "core/file_io.h"
-#include "systems/sys_intern.h"
 #include "systems/katalog.h"
+#include "systems/sys_intern.h"
 #include "systems/sys_katalog.h"
 
 using namespace rw::systems;
@@ -22,8 +22,8 @@ using Bytes = std::vector<std::uint8_t>;
 class SysKatalogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    wurzel_ = fs::temp_directory_path() /
-              ("rw_katalog_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    wurzel_ = fs::temp_directory_path() / ("rw_katalog_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(wurzel_);
     ordner = rw::core::ArbeitsordnerBilden("", wurzel_.string().c_str(), "/tmp");
     rw::core::ArbeitsordnerAnlegen(ordner);
@@ -291,6 +291,10 @@ TEST_F(SysKatalogTest, RowFileIsReadOrRefusedWithNothingApplied) {
       {"4,5,1\r\n5,x,3\r\n", "in Reihe 2 an Stelle 2 das Zeichen \"x\"; erlaubt sind dort nur 4 und 5."},
       {"4,5,4\r\n5,4,3\r\n", "in Reihe 1 an Stelle 3 das Zeichen \"4\"; erlaubt sind dort nur 1, 2 und 3."},
       {"4,5,1\r\n5,ä,3\r\n", "das Zeichen \"ä\""},
+      // Nothing beyond the system's rows and codes is passed over.
+      {"4,5,1x\r\n5,4,3\r\n", "ist Reihe 1 zu lang: 4 statt 3 Zeichen."},
+      {"4,5,1\r\n5,4,3\r\n4,4,1\r\n", "enthält nach den 2 Reihen des Systems noch mehr, in Zeile 3: \"4,4,1\"."},
+      {"4,5,1\r\n5,4,3\r\n\x1b[2J\r\n", "in Zeile 3: \"\\x1B[2J\"."},
   };
   for (const auto& f : faelle) {
     if (f.inhalt)
@@ -306,4 +310,93 @@ TEST_F(SysKatalogTest, RowFileIsReadOrRefusedWithNothingApplied) {
       EXPECT_NE(m.find("Ich breche erst einmal ab."), std::string::npos) << m;
     }
   }
+}
+
+// A user's system whose record has the built-in flag set is left out of a rewrite; the old file
+// is kept and every such entry named, so that nothing is lost unnoticed.
+TEST_F(SysKatalogTest, RewriteKeepsACopyAndNamesEveryEntryLeftOut) {
+  std::vector<TSysAkte> akte;
+  for (int i = 1; i <= 297; ++i) akte.push_back(SysInternAkte(i));
+  TSysAkte markiert = Nutzer(2, 1, 2, "abcdef");
+  markiert.intern = true;
+  akte.push_back(markiert);
+  akte.push_back(Nutzer(0, 4, 9, "ghijkl"));
+  const Bytes alt = Datei(akte);
+  rw::core::DateiAtomarSchreiben(Akte(), alt);
+
+  std::string hinweis;
+  EXPECT_EQ(katalog.SysAkteLaden(ordner, &hinweis), 298);
+  EXPECT_EQ(DateiBytes(Akte() + ".bak"), alt);
+  EXPECT_NE(hinweis.find("die alte Datei ist als \"" + Akte() + ".bak\" gesichert."), std::string::npos) << hinweis;
+  EXPECT_NE(hinweis.find("Eintrag 298: 10 Bänke, 2 ZW, 1 DW in 2 Reihen, Reihendatei \"abcdef\""), std::string::npos)
+      << hinweis;
+  EXPECT_EQ(katalog.sysAkte()[297].fn, "ghijkl");
+
+  // What a reading tool learns before any rewrite, and a second copy beside the first.
+  rw::core::DateiAtomarSchreiben(Akte(), alt);
+  std::string vorher;
+  Katalog::Lesen(ordner, &vorher);
+  EXPECT_NE(vorher.find("beim nächsten Programmstart wird sie neu geschrieben"), std::string::npos) << vorher;
+  EXPECT_NE(vorher.find("Reihendatei \"abcdef\""), std::string::npos) << vorher;
+  EXPECT_EQ(DateiBytes(Akte()), alt);
+  Katalog zweiter;
+  zweiter.SysAkteLaden(ordner);
+  EXPECT_EQ(DateiBytes(Akte() + ".bak2"), alt);
+}
+
+TEST_F(SysKatalogTest, DamagedRecordsAndNamesAreRefusedBeforeUse) {
+  // A length byte beyond its field: the file is not read, so never overwritten.
+  std::vector<TSysAkte> akte;
+  for (int i = 1; i <= 297; ++i) akte.push_back(SysInternAkte(i));
+  akte.push_back(Nutzer(2, 1, 2, "abcdef"));
+  Bytes b = Datei(akte);
+  b[297 * 180 + 22] = 200;  // fn length of entry 298
+  rw::core::DateiAtomarSchreiben(Akte(), b);
+  try {
+    katalog.SysAkteLaden(ordner);
+    FAIL() << "no exception";
+  } catch (const rw::core::DateiFehler& e) {
+    EXPECT_NE(std::string(e.what()).find("ist beschädigt und wird nicht gelesen. Eintrag 298: Der Datensatz ist "
+                                         "beschädigt: an Position 22 steht die Textlänge 200"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(katalog.SysAkteFN().empty());
+  EXPECT_EQ(DateiBytes(Akte()), b);
+
+  // Counts far out of range, and file names that leave SysPool.
+  const std::string draussen = wurzel_.string() + "/draussen";
+  Schreiben(draussen, "4,1\r\n5,3\r\n");
+  TSysAkte riesig = Nutzer(1, 1, 2, "abcdef");
+  riesig.zw = 2147483647;
+  TSysAkte viele = Nutzer(1, 1, 2, "abcdef");
+  viele.tr = 2000000000;
+  akte.back() = riesig;
+  akte.push_back(viele);
+  akte.push_back(Nutzer(1, 1, 2, "../../draussen"));
+  akte.push_back(Nutzer(1, 1, 2, ".."));
+  rw::core::DateiAtomarSchreiben(Akte(), Datei(akte));
+  Katalog k;
+  ASSERT_EQ(k.SysAkteLaden(ordner), 301);
+  for (int pos : {297, 298}) {
+    try {
+      k.Reihen(pos);
+      ADD_FAILURE() << pos;
+    } catch (const rw::core::DateiFehler& e) {
+      EXPECT_NE(std::string(e.what()).find("hat keine gültige Form."), std::string::npos) << e.what();
+    }
+  }
+  for (int pos : {299, 300}) {
+    try {
+      k.Reihen(pos);
+      ADD_FAILURE() << pos;
+    } catch (const rw::core::DateiFehler& e) {
+      EXPECT_NE(std::string(e.what()).find("erlaubt ist nur ein einfacher Dateiname im Ordner SysPool."),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_THROW(k.SystemLoeschen(pos), rw::core::DateiFehler);
+  }
+  EXPECT_EQ(k.sysAkteAnz(), 301);
+  EXPECT_TRUE(fs::exists(draussen));
 }

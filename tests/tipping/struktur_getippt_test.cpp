@@ -14,16 +14,16 @@ using namespace satz_bytes;
 // A structure file of an earlier version with every reserved field in use.
 Bytes Struktur() {
   Bytes b(TStrukturGetippt::kSize, 0);
-  b[0] = 1;               // x[1][1]
-  b[7] = 1;               // x[2][3]
-  b[61] = 1;              // x[13][2]
-  b[62] = 1;              // x[13][3]
-  b[18] = 1;              // x[4][4], reserved
-  b[64] = 1;              // x[13][5], reserved
-  Put32(b, 68, 5);        // b
-  Put32(b, 72, -1);       // z
+  b[0] = 1;                  // x[1][1]
+  b[7] = 1;                  // x[2][3]
+  b[61] = 1;                 // x[13][2]
+  b[62] = 1;                 // x[13][3]
+  b[18] = 1;                 // x[4][4], reserved
+  b[64] = 1;                 // x[13][5], reserved
+  Put32(b, 68, 5);           // b
+  Put32(b, 72, -1);          // z
   Put32(b, 76, 0x01020304);  // d
-  b[80] = 3;              // t: "K\xF6l", then leftovers after its length
+  b[80] = 3;                 // t: "K\xF6l", then leftovers after its length
   b[81] = 'K';
   b[82] = 0xF6;
   b[83] = 'l';
@@ -46,16 +46,29 @@ TEST(TStrukturGetippt, ReadsAndWritesAtTheStatedOffsets) {
   EXPECT_EQ(s.Schreiben(), b);  // reserved fields come back byte for byte
 }
 
-TEST(TStrukturGetippt, NonzeroCountsAsTickedAndPaddingIsWrittenZero) {
+TEST(TStrukturGetippt, PaddingIsWrittenZeroAndBytesAfterTheRecordIgnored) {
+  Bytes b = Struktur();
+  b[65] = b[66] = b[67] = b[91] = 0xAA;
+  b.push_back(0x55);
+  const TStrukturGetippt s = TStrukturGetippt::Lesen(b);
+  EXPECT_EQ(s.Schreiben(), Struktur());
+}
+
+// A box is 0 or 1. Any other byte means the file is no tip structure (a text file of 92 bytes
+// or more would otherwise read as crosses everywhere, the full system of 3^13 rows).
+TEST(TStrukturGetippt, ABoxOtherThanZeroOrOneIsDamage) {
   Bytes b = Struktur();
   b[5] = 0x7F;  // x[2][1]
-  b[65] = b[66] = b[67] = b[91] = 0xAA;
-  b.push_back(0x55);  // anything after the record is ignored
-  const TStrukturGetippt s = TStrukturGetippt::Lesen(b);
-  EXPECT_TRUE(s.x[2][1]);
-  Bytes erwartet = Struktur();
-  erwartet[5] = 1;
-  EXPECT_EQ(s.Schreiben(), erwartet);
+  try {
+    TStrukturGetippt::Lesen(b);
+    FAIL() << "no exception";
+  } catch (const core::RecordFehler& e) {
+    EXPECT_STREQ(e.what(), "Der Datensatz ist beschädigt: an Position 5 steht 127, erlaubt sind nur 0 und 1.");
+  }
+  const std::string text =
+      "1,0,2,1,0,2,1,0,2,1,0,2,1\r\n2,2,2,2,2,2,2,2,2,2,2,2,2\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+  EXPECT_THROW(TStrukturGetippt::Lesen(Bytes(text.begin(), text.end())), core::RecordFehler);
 }
 
 TEST(TStrukturGetippt, RefusesAShortBuffer) {
