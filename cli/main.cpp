@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ constexpr const char* kVertrag =
     "geschrieben, und die alte Datei bleibt unverändert, wenn das Schreiben scheitert.";
 
 // The parser's own (English) complaint as a German sentence; the offending words are kept.
-std::string Deutsch(const CLI::ParseError& e) {
+std::string Deutsch(const CLI::App& app, const CLI::ParseError& e) {
   const std::string t = e.what();
   const auto nach = [&](const std::string& vor) {
     const auto p = t.find(vor);
@@ -34,8 +35,13 @@ std::string Deutsch(const CLI::ParseError& e) {
     // The parser lists the words last first.
     std::vector<std::string> woerter = rw::core::Explode(" ", nach(": "));
     std::reverse(woerter.begin(), woerter.end());
+    const std::function<bool(const CLI::App*)> gleich = [&](const CLI::App* a) {
+      return !woerter.empty() && a->get_name() == woerter.front();
+    };
+    const bool befehl = !app.get_subcommands(gleich).empty();
     return "Unbekannter Befehl oder überzählige Angabe: " +
-           rw::core::Zitat(rw::core::ZeilenVerbinden(woerter, " "), 80) + " (rwk führt genau einen Befehl aus).";
+           rw::core::Zitat(rw::core::ZeilenVerbinden(woerter, " "), 80) +
+           (befehl ? " (rwk führt genau einen Befehl aus)." : ".");
   }
   if (dynamic_cast<const CLI::RequiredError*>(&e)) {
     const auto p = t.find(" is required");
@@ -105,7 +111,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     status = app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << Deutsch(e) << "\nAufruf und Angaben: rwk --help\n";
+    std::cerr << Deutsch(app, e) << "\nAufruf und Angaben: rwk --help\n";
     return rwk::kFalscherAufruf;
   }
   if (!AusgabeAngekommen() && status == rwk::kErfolg) status = rwk::kAbgelehnt;

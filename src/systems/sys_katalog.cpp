@@ -23,6 +23,16 @@ constexpr const char* kAbbruchText = "\r\rIch breche erst einmal ab.";
 // The character at byte i of a UTF-8 text, whole.
 std::string ZeichenAn(const std::string& s, std::size_t i) { return std::string(core::ZeichenAb(s, i)); }
 
+// The built-in records, made once: every catalogue file is compared against them.
+const std::vector<TSysAkte>& EingebauteAkte() {
+  static const std::vector<TSysAkte> akte = [] {
+    std::vector<TSysAkte> a;
+    for (int i = 1; i <= kSysInternAnz; ++i) a.push_back(SysInternAkte(i));
+    return a;
+  }();
+  return akte;
+}
+
 bool Existiert(const std::string& pfad) {
   std::error_code e;
   return std::filesystem::exists(pfad, e);
@@ -46,14 +56,16 @@ KatalogInhalt SysAkteAuswerten(std::span<const std::uint8_t> bytes) {
     intern += datei.back().intern;
   }
   bool unsere = intern == kSysInternAnz && n >= static_cast<std::size_t>(kSysInternAnz);
-  for (int i = 0; unsere && i < kSysInternAnz; ++i) unsere = datei[static_cast<std::size_t>(i)] == SysInternAkte(i + 1);
+  const std::vector<TSysAkte>& eingebaut = EingebauteAkte();
+  for (int i = 0; unsere && i < kSysInternAnz; ++i)
+    unsere = datei[static_cast<std::size_t>(i)] == eingebaut[static_cast<std::size_t>(i)];
   if (unsere) {
     k.akte = std::move(datei);
     return k;
   }
   k.umschreiben = true;
-  k.akte.reserve(kSysInternAnz + datei.size());
-  for (int i = 1; i <= kSysInternAnz; ++i) k.akte.push_back(SysInternAkte(i));
+  k.akte = eingebaut;
+  k.akte.reserve(eingebaut.size() + datei.size());
   for (std::size_t i = 0; i < datei.size(); ++i) {
     if (!datei[i].intern)
       k.akte.push_back(std::move(datei[i]));

@@ -54,7 +54,7 @@ TEST_F(RwkVertrag, WrongCallsEndWithTwoAndAGermanMessage) {
     const char* argumente;
     const char* meldung;
   } faelle[] = {
-      {"gibtsnicht", "Unbekannter Befehl oder überzählige Angabe: gibtsnicht (rwk führt genau einen Befehl aus)."},
+      {"gibtsnicht", "Unbekannter Befehl oder überzählige Angabe: gibtsnicht."},
       {"--gibtsnicht", "Unbekannter Befehl oder überzählige Angabe: --gibtsnicht"},
       {"catalogue rows 3", "Unbekannter Befehl oder überzählige Angabe: rows 3 (rwk führt genau einen Befehl aus)."},
       {"rows", "Die Angabe N fehlt."},
