@@ -14,6 +14,7 @@
 #include "state/app_state.h"
 #include "test_anwendung.h"
 #include "tipping/grid_routinen.h"
+#include "tipping/zeichenverteilung.h"
 #include "ui/tipps_pro_spin.h"
 #include "ui/windows/tf_filter.h"
 #include "ui/windows/tf_tippen.h"
@@ -87,7 +88,7 @@ class FilterFensterTest : public QObject, MitHauptfenster {
     }
     QCOMPARE(Wert("LReihen"), QStringLiteral("432"));
     rw::core::StringGrid erwartet(14, 4);
-    rw::filter::TZVerteilung(f_->G1(), erwartet);
+    rw::tipping::TZVerteilung(f_->G1(), erwartet);
     for (int z = 1; z <= 3; ++z)
       for (int c = 1; c <= 13; ++c) QCOMPARE(ff_->G4().Cells(c, z), erwartet.Cells(c, z));
     QCOMPARE(St().tippen.Baenke[2], St().tippen.Baenke[1]);
@@ -146,9 +147,9 @@ class FilterFensterTest : public QObject, MitHauptfenster {
     }
     QCOMPARE(Kind<QWidget>("Bar1")->property("value").toInt(), 100);
     // The distribution of the result with its marks.
-    const rw::filter::Verteilung v = rw::filter::VerteilungAusGrid(ff_->g2());
+    const rw::tipping::Verteilung v = rw::tipping::VerteilungAusGrid(ff_->g2());
     rw::core::StringGrid g3(14, 4);
-    rw::filter::VerteilungSchreiben(v, g3);
+    rw::tipping::VerteilungSchreiben(v, g3);
     for (int c = 1; c <= 13; ++c) QCOMPARE(ff_->G3().Cells(c, 1), g3.Cells(c, 1));
     const auto u = rw::filter::UngewolltBestimmen(v, St().tippen.Baenke[2], St().tippen.ZWe[2]);
     QCOMPARE(ff_->ungewM().bank, u.bank);

@@ -18,6 +18,7 @@
 #include "state/app_state.h"
 #include "systems/garantie_anzeige.h"
 #include "tipping/grid_routinen.h"
+#include "tipping/zeichenverteilung.h"
 #include "ui/anzeigefelder.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
@@ -164,7 +165,7 @@ QWidget* TFAnalyse::TabellenPanel() {
   G4View_ = new GridView(G4_, inhalt);
   G4View_->setObjectName(QStringLiteral("G4"));
   G4_.SetDefaultRowHeight(18);
-  analysis::VerteilungBeschreiben(G4_);
+  tipping::VerteilungBeschreiben(G4_, 34);
   G4View_->Modell()->Aktualisieren();
   G4View_->SetZellMaler([this](int col, int row) { return G4Zelle(col, row); });
   G4View_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -263,7 +264,7 @@ void TFAnalyse::ReihenAnalyse(const std::vector<core::Reihe>& reihen) {
 
   tipp.Baenke[3] = a.struktur.Baenke;
   tipp.ZWe[3] = a.struktur.ZWe;
-  analysis::VerteilungSchreiben(G4_, a.verteilung);
+  tipping::VerteilungSchreiben(a.verteilung, G4_);
   if (a.abgebrochen) {
     Labbruch_->show();
     Timer1_->start();

@@ -31,6 +31,7 @@
 #include "tipping/grid_routinen.h"
 #include "tipping/reihen_ergaenzen.h"
 #include "tipping/tippreihen_datei.h"
+#include "tipping/zeichenverteilung.h"
 #include "ui/anzeigefelder.h"
 #include "ui/optionen.h"
 #include "ui/prompter.h"
@@ -129,11 +130,7 @@ QWidget* TFFilter::Zeichentabelle(core::StringGrid& g, GridView*& view, const ch
   // Wide enough for the count of a full system's rows.
   g.SetDefaultColWidth(30);
   g.SetDefaultRowHeight(16);
-  g.SetColWidth(0, 29);
-  g.SetCell(0, 0, core::ZelleposString("TZ", 29, g));
-  for (int c = 1; c <= 13; ++c) g.SetCell(c, 0, core::ZelleposInt(c, 30, g));
-  const char* zeichen[] = {"1", "0", "2"};
-  for (int r = 1; r <= 3; ++r) g.SetCell(0, r, core::ZelleposString(zeichen[r - 1], 29, g));
+  tipping::VerteilungBeschreiben(g, 30);
   view = new GridView(g, this);
   view->setObjectName(QString::fromLatin1(name));
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -558,7 +555,7 @@ void TFFilter::SliderRegel(int plus) {
 void TFFilter::ReihenZahl(QLabel* l, long long n) { l->setText(Text(core::FormatThousandsInt(n))); }
 
 void TFFilter::EingabeVerteilung() {
-  filter::TZVerteilung(g1_, g4_);
+  tipping::TZVerteilung(g1_, g4_);
   Neuzeichnen();
 }
 
@@ -818,10 +815,10 @@ void TFFilter::ErgebnisZeigen(const std::vector<core::Reihe>& reihen) {
 void TFFilter::TZVerteilungF() {
   // Without rows there is nothing to count: the table is emptied rather than left showing the
   // rows of an earlier result.
-  const filter::Verteilung v = g2_.IstLeer() ? filter::Verteilung{} : filter::VerteilungAusGrid(g2_);
+  const tipping::Verteilung v = g2_.IstLeer() ? tipping::Verteilung{} : tipping::VerteilungAusGrid(g2_);
   ungewM_ = g2_.IstLeer() ? filter::Ungewollt{}
                           : filter::UngewolltBestimmen(v, k_.state.tippen.Baenke[2], k_.state.tippen.ZWe[2]);
-  filter::VerteilungSchreiben(v, g3_);
+  tipping::VerteilungSchreiben(v, g3_);
   Neuzeichnen();
 }
 
