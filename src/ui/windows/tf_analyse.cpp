@@ -23,6 +23,7 @@
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
 #include "ui/ohne_gewinn_dialog.h"
+#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/tippreihen_lesen.h"
 
@@ -81,13 +82,22 @@ QWidget* TFAnalyse::DateiPanel() {
   Labbruch_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
   Labbruch_->hide();
   h->addWidget(Labbruch_);
-  // The picture of the window needs the screenshot routine; until it exists the button is off.
   auto* bild = new QPushButton(QStringLiteral("Abbild"), PDatei_);
   bild->setObjectName(QStringLiteral("BAbbild"));
   bild->setToolTip(QStringLiteral("Bild des Fensterinhalts"));
-  bild->setEnabled(false);
+  connect(bild, &QPushButton::clicked, this, [this] { Aktion([this] { BAbbildClick(); }); });
   h->addWidget(bild);
   return PDatei_;
+}
+
+void TFAnalyse::BAbbildClick() {
+  // The file panel with its buttons stays out of the picture; the tables move up into its place.
+  QWidget* client = centralWidget();
+  PDatei_->hide();
+  client->layout()->activate();
+  PanelFoto(k_, client, LDatei2_->text(), 0, 85);
+  PDatei_->show();
+  client->layout()->activate();
 }
 
 QWidget* TFAnalyse::TabellenPanel() {

@@ -34,6 +34,7 @@
 #include "tipping/zeichenverteilung.h"
 #include "ui/anzeigefelder.h"
 #include "ui/optionen.h"
+#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/qt_text.h"
 #include "ui/tippreihen_lesen.h"
@@ -225,7 +226,7 @@ QWidget* TFFilter::EingabeSpalte() {
 }
 
 QWidget* TFFilter::EinstellungsSpalte() {
-  auto* Pbase = new QFrame(this);
+  auto* Pbase = Pbase_ = new QFrame(this);
   Pbase->setObjectName(QStringLiteral("Pbase"));
   Pbase->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* v = new QVBoxLayout(Pbase);
@@ -236,9 +237,9 @@ QWidget* TFFilter::EinstellungsSpalte() {
   fett.setBold(true);
   ueber->setFont(fett);
   titel->addWidget(ueber, 1);
-  auto* foto = Befehl("BFoto", QStringLiteral("Foto"), Pbase);
-  foto->setEnabled(false);  // pictures of windows come with the screenshot window
-  titel->addWidget(foto);
+  BFoto_ = Befehl("BFoto", QStringLiteral("Foto"), Pbase);
+  connect(BFoto_, &QPushButton::clicked, this, [this] { Aktion([this] { BFotoClick(); }); });
+  titel->addWidget(BFoto_);
   v->addLayout(titel);
 
   auto* dateien = new QGridLayout;
@@ -820,6 +821,13 @@ void TFFilter::TZVerteilungF() {
                           : filter::UngewolltBestimmen(v, k_.state.tippen.Baenke[2], k_.state.tippen.ZWe[2]);
   tipping::VerteilungSchreiben(v, g3_);
   Neuzeichnen();
+}
+
+void TFFilter::BFotoClick() {
+  // The camera stays out of the picture of the settings.
+  BFoto_->hide();
+  PanelFoto(k_, Pbase_, LDatei2_->text(), 0, 577);
+  BFoto_->show();
 }
 
 // --- Completion, saving, copying --------------------------------------------------------------
