@@ -18,6 +18,7 @@
 #include "tipp_eingabe.h"
 #include "tipping/tippreihen_datei.h"
 #include "tipping/vollsystem.h"
+#include "tipping/zeichenverteilung.h"
 
 namespace rwk {
 
@@ -162,7 +163,7 @@ int FilterAusfuehren(const FilterOptionen& opt) {
       o << "{\"eingang\": " << eingang.size() << ", \"raus\": [";
       for (int i = 1; i <= 9; ++i) o << (i > 1 ? ", " : "") << f.raus[static_cast<std::size_t>(i)];
       o << "], \"behalten\": " << f.ergebnis.size() << ", \"verteilung\": [";
-      const rw::filter::Verteilung v = rw::filter::VerteilungAusReihen(f.ergebnis);
+      const rw::tipping::Verteilung v = rw::tipping::VerteilungAusReihen(f.ergebnis);
       constexpr int kWert[3] = {1, 0, 2};
       for (int z = 0; z < 3; ++z) {
         o << (z > 0 ? ", [" : "[");

@@ -242,6 +242,20 @@ int main(int argc, char* argv[]) {
   zeigen->BCheckstartClick();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QStringLiteral("FAbbild1")) speichern(w, QStringLiteral("FAbbild1-Tippbild"));
+  // The pictures of the filter settings and of the analysis, and the merged rows handed to the
+  // filter window.
+  const auto neuestesAbbild = [&](const QString& name) {
+    const QString fenster = QStringLiteral("FAbbild") + QString::number(anwendung.State().AbbildAnz);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == fenster) speichern(w, name);
+  };
+  filterFenster->Aktion([&] { filterFenster->BFotoClick(); });
+  neuestesAbbild(QStringLiteral("FAbbild-Filtereinstellungen"));
+  auto* analyse = static_cast<rw::ui::TFAnalyse*>(anwendung.Fenster(FensterId::Analyse));
+  analyse->Aktion([&] { analyse->BAbbildClick(); });
+  neuestesAbbild(QStringLiteral("FAbbild-Analyse"));
+  verw->Aktion([&] { verw->BFilter2Click(); });
+  speichern(filterFenster, QStringLiteral("FFilter-aus-Tippverw"));
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

@@ -16,19 +16,6 @@ std::string Zahl(std::int64_t n) { return core::FormatThousandsInt(n); }
 
 }  // namespace
 
-void VerteilungBeschreiben(core::StringGrid& G4) {
-  G4.SetColCount(14);
-  G4.SetRowCount(4);
-  G4.SetColWidth(0, 29);
-  for (int k = 1; k <= core::kSpiele; ++k) {
-    G4.SetColWidth(k, 34);
-    G4.SetCell(k, 0, core::ZelleposInt(k, 34, G4));
-  }
-  G4.SetCell(0, 0, core::ZelleposString("TZ", 29, G4));
-  const int zeichen[] = {1, 0, 2};
-  for (int s = 1; s <= 3; ++s) G4.SetCell(0, s, core::ZelleposInt(zeichen[s - 1], 29, G4));
-}
-
 void TabellenLeeren(core::StringGrid& g2, core::StringGrid& g3) {
   core::GridLoeschen(g2);
   core::GridLoeschen(g3);
@@ -60,14 +47,6 @@ void ErgebnisSchreiben(core::StringGrid& g2, core::StringGrid& g3, const Analyse
     g3.SetCell(4, zeile, Zahl(p.ausgaenge));
     g3.SetCell(5, zeile, Anteil(p.ausgaenge, g.ausgaenge));
   }
-}
-
-void VerteilungSchreiben(core::StringGrid& G4, const Verteilung& v) {
-  for (int s = 1; s <= 3; ++s)
-    for (int k = 1; k <= core::kSpiele; ++k) {
-      const std::int64_t n = v[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
-      G4.SetCell(k, s, n > 0 ? std::to_string(n) : std::string());
-    }
 }
 
 }  // namespace rw::analysis

@@ -1,6 +1,5 @@
 #include "analysis/reihen_analyse.h"
 
-#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -54,18 +53,6 @@ Reihenstruktur StrukturErfassen(const std::vector<core::Reihe>& reihen) {
   return s;
 }
 
-Verteilung Zeichenverteilung(const std::vector<core::Reihe>& reihen) {
-  // Per code first: one pass of set bits per row.
-  std::array<std::int64_t, 64> je{};
-  for (core::Reihe r : reihen)
-    for (core::Reihe b = r; b != 0; b &= b - 1) ++je[static_cast<std::size_t>(std::countr_zero(b))];
-  Verteilung v{};
-  for (int k = 1; k <= core::kSpiele; ++k)
-    for (int s = 1; s <= 3; ++s)
-      v[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = je[static_cast<std::size_t>(core::Code(k, s))];
-  return v;
-}
-
 core::Reihe Ausgang(const Reihenstruktur& s, std::int64_t a) {
   core::Reihe r = 0;
   for (int k = core::kSpiele; k >= 1; --k) {
@@ -111,7 +98,7 @@ Analyse ReihenAnalyse(const std::vector<core::Reihe>& reihen, int VSysGarantieNr
       throw std::invalid_argument("Die Reihe " + std::to_string(i + 1) +
                                   " enthält nicht 13 Tippzeichen (1, 0 oder 2).");
   a.struktur = StrukturErfassen(reihen);
-  a.verteilung = Zeichenverteilung(reihen);
+  a.verteilung = tipping::VerteilungAusReihen(reihen);
 
   // Known full system by origin: the table entry, whatever the rows look like.
   if (VSysGarantieNr > 0 && VSysGarantieNr <= systems::kVSysGarantieAnz) {

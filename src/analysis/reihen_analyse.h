@@ -12,6 +12,7 @@
 #include "core/encodings.h"
 #include "core/mimik.h"
 #include "systems/garantie.h"
+#include "tipping/zeichenverteilung.h"
 
 namespace rw::analysis {
 
@@ -33,10 +34,6 @@ struct Reihenstruktur {
 // The structure of the rows. Every row must hold one code of every match.
 Reihenstruktur StrukturErfassen(const std::vector<core::Reihe>& reihen);
 
-// Sign distribution: [s][k] = rows with sign index s (1 "1", 2 "0", 3 "2") at match k (1..13).
-using Verteilung = std::array<std::array<std::int64_t, core::kSpiele + 1>, 4>;
-Verteilung Zeichenverteilung(const std::vector<core::Reihe>& reihen);
-
 // Outcome number a (0-based, in outcome-list order: match 13 varying fastest, each match's signs
 // in the order of its pattern) as a row of 13 codes.
 core::Reihe Ausgang(const Reihenstruktur& s, std::int64_t a);
@@ -56,7 +53,7 @@ struct Analyse {
   int tabellenNr = 0;
   // Structure and sign distribution of the rows.
   Reihenstruktur struktur;
-  Verteilung verteilung{};
+  tipping::Verteilung verteilung{};
   // The result; for a table answer every outcome is hit once with 13 (the entry's counts).
   systems::Garantie garantie;
   // Outcomes without a prize (best row below 10 hits), in outcome-list order.

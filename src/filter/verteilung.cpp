@@ -1,47 +1,8 @@
 #include "filter/verteilung.h"
 
-#include <string>
-
 #include "core/routines.h"
 
 namespace rw::filter {
-
-Verteilung VerteilungAusReihen(std::span<const core::Reihe> reihen) {
-  Verteilung v{};
-  for (core::Reihe r : reihen)
-    for (int z = 1; z <= core::kCodes; ++z)
-      if (r & core::CodeBit(z)) ++v[core::Spielnummer(z)][core::SignDigitOfIndex(core::WelchesTZ(z))];
-  return v;
-}
-
-Verteilung VerteilungAusGrid(const core::StringGrid& grid) {
-  Verteilung v{};
-  for (int r = 1; r < grid.RowCount(); ++r)
-    for (int c = 1; c <= core::kSpiele; ++c) {
-      const std::string_view t = core::Trim(grid.Cells(c, r));
-      if (t == "1")
-        ++v[c][1];
-      else if (t == "0")
-        ++v[c][0];
-      else if (t == "2")
-        ++v[c][2];
-    }
-  return v;
-}
-
-void VerteilungSchreiben(const Verteilung& v, core::StringGrid& tabelle) {
-  // Rows 1, 2, 3 are the signs "1", "0", "2".
-  constexpr std::array<int, 4> kWert{0, 1, 0, 2};
-  for (int zeile = 1; zeile <= 3; ++zeile)
-    for (int c = 1; c <= core::kSpiele; ++c) {
-      const std::int64_t n = v[c][kWert[zeile]];
-      tabelle.SetCell(c, zeile, n > 0 ? std::to_string(n) : std::string());
-    }
-}
-
-void TZVerteilung(const core::StringGrid& grid1, core::StringGrid& grid2) {
-  VerteilungSchreiben(VerteilungAusGrid(grid1), grid2);
-}
 
 Struktur StrukturAusReihen(std::span<const core::Reihe> reihen) {
   core::Reihe alle = 0;
@@ -55,7 +16,7 @@ Struktur StrukturAusReihen(std::span<const core::Reihe> reihen) {
   return s;
 }
 
-Ungewollt UngewolltBestimmen(const Verteilung& v, const Spielflags& baenke, const Spielflags& zwe) {
+Ungewollt UngewolltBestimmen(const tipping::Verteilung& v, const Spielflags& baenke, const Spielflags& zwe) {
   Ungewollt u;
   for (int i = 1; i <= core::kSpiele; ++i) {
     int d = 0;

@@ -102,16 +102,3 @@ TEST_F(AnzeigeTest, ShareOfOneOutcomeAmongThirteenThreeWaysHasSixDecimals) {
   EXPECT_EQ(Zeile(g2, 1), (Zeile_t{"1.594.322", "100,00"}));
   EXPECT_EQ(g3.Cells(5, g3.RowCount() - 1), "0,000063");
 }
-
-TEST_F(AnzeigeTest, Distribution) {
-  core::StringGrid G4(14, 4);
-  VerteilungBeschreiben(G4);
-  EXPECT_NE(G4.Cells(0, 0).find("TZ"), std::string::npos);
-  EXPECT_EQ(core::StrToInt(G4.Cells(0, 2)), 0);
-  EXPECT_EQ(core::StrToInt(G4.Cells(13, 0)), 13);
-  VerteilungSchreiben(G4, Zeichenverteilung({R("1,0,2,1,1,1,0,2,1,0,1,2,1"), R("1,2,2,1,1,1,0,2,1,0,1,2,1")}));
-  EXPECT_EQ(G4.Cells(1, 1), "2");
-  EXPECT_EQ(G4.Cells(1, 2), "");
-  EXPECT_EQ(G4.Cells(2, 2), "1");
-  EXPECT_EQ(G4.Cells(2, 3), "1");
-}

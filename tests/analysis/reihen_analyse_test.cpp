@@ -113,13 +113,13 @@ TEST(ReihenAnalyse, StructureAndDistributionAreThoseOfTheGrid) {
   EXPECT_FALSE(s.ZWe[2]);
   EXPECT_TRUE(s.ZWe[9] && s.ZWe[10] && !s.ZWe[5]);
   EXPECT_EQ(s.Ausgaenge(), 36);
-  const Verteilung v = Zeichenverteilung(tipp);
+  const tipping::Verteilung v = tipping::VerteilungAusReihen(tipp);
   EXPECT_EQ(v[1][1], 4);  // "1" at match 1
-  EXPECT_EQ(v[2][2], 2);  // "0" at match 2
-  EXPECT_EQ(v[1][2], 1);
-  EXPECT_EQ(v[3][2], 1);
-  EXPECT_EQ(v[3][5], 2);
-  EXPECT_EQ(v[2][5], 1);
+  EXPECT_EQ(v[2][0], 2);  // "0" at match 2
+  EXPECT_EQ(v[2][1], 1);
+  EXPECT_EQ(v[2][2], 1);
+  EXPECT_EQ(v[5][2], 2);
+  EXPECT_EQ(v[5][0], 1);
   // Outcome numbers and outcomes are each other's inverse, in the order of the outcome list.
   const std::vector<core::Reihe> gesM = systems::GesMBilden(s.mimik);
   for (std::int64_t a = 0; a < s.Ausgaenge(); ++a) {
@@ -176,7 +176,7 @@ TEST(ReihenAnalyse, FullSystemsAnsweredFromTheTableOnlyWhenTheRowsAreDistinct) {
   EXPECT_EQ(h.antwort, Analyse::Antwort::Herkunft);
   EXPECT_EQ(h.garantie.gewinntabelle[0], (systems::Preisprofil{{1, 3, 3, 1}, 8}));
   EXPECT_EQ(h.struktur.zw, 3);
-  EXPECT_EQ(h.verteilung, Zeichenverteilung(doppelt));
+  EXPECT_EQ(h.verteilung, tipping::VerteilungAusReihen(doppelt));
 
   // Fewer than three free matches have no entry: counted.
   const Analyse z = ReihenAnalyse(Vollsystem({"1", "10", "1", "02", "1", "1", "1", "1", "1", "1", "1", "1", "1"}), 0);
@@ -221,7 +221,7 @@ TEST(ReihenAnalyse, StoppedCheckKeepsStructureAndLeavesNoResult) {
   EXPECT_FALSE(a.Hinweis());
   EXPECT_TRUE(a.garantie.gewinntabelle.empty());
   EXPECT_EQ(a.struktur.zw + a.struktur.dw, 10);
-  EXPECT_EQ(a.verteilung, Zeichenverteilung(tipp));
+  EXPECT_EQ(a.verteilung, tipping::VerteilungAusReihen(tipp));
   // The next check runs to the end, with progress up to 1000 in about 1000 steps.
   int letzte = -1, schritte = 0;
   bool steigend = true;

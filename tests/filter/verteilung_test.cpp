@@ -14,28 +14,6 @@ std::vector<core::Reihe> Reihen(std::initializer_list<const char*> texte) {
   return r;
 }
 
-TEST(Verteilung, ZaehltJeSpielUndSchreibtLeereZellenFuerNull) {
-  const auto rows = Reihen({"1021021021021", "1111111111111", "1000000000000"});
-  const Verteilung v = VerteilungAusReihen(rows);
-  EXPECT_EQ(v[1][1], 3);
-  EXPECT_EQ(v[2][0], 2);
-  EXPECT_EQ(v[3][2], 1);
-  core::StringGrid tabelle(14, 4);
-  tabelle.SetCell(0, 1, "1");
-  VerteilungSchreiben(v, tabelle);
-  EXPECT_EQ(tabelle.Cells(0, 1), "1");  // labels stay
-  EXPECT_EQ(tabelle.Cells(1, 1), "3");
-  EXPECT_EQ(tabelle.Cells(1, 2), "");
-  EXPECT_EQ(tabelle.Cells(2, 2), "2");
-  EXPECT_EQ(tabelle.Cells(3, 3), "1");
-
-  // The same from a grid; an emptied grid row counts nothing.
-  core::StringGrid g(15, 5);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 1; c <= 13; ++c) g.SetCell(c, r + 1, std::string(1, core::TextAusReihe(rows[r])[c - 1]));
-  EXPECT_EQ(VerteilungAusGrid(g), v);
-}
-
 TEST(Verteilung, StrukturUndUngewollteMarken) {
   // Match 1 banker, 2 two-way, 3..13 three-way in the planned rows.
   const auto geplant = Reihen({"1111111111111", "1000000000000", "1022222222222"});
@@ -48,7 +26,7 @@ TEST(Verteilung, StrukturUndUngewollteMarken) {
   // unwanted banker), match 3 two signs (three-way -> unwanted two-way), match 4 one sign
   // (three-way -> unwanted banker), match 5 three signs (no mark).
   const auto rest = Reihen({"1112111111111", "1102022222222", "1112211111111"});
-  const Ungewollt u = UngewolltBestimmen(VerteilungAusReihen(rest), s.Baenke, s.ZWe);
+  const Ungewollt u = UngewolltBestimmen(tipping::VerteilungAusReihen(rest), s.Baenke, s.ZWe);
   EXPECT_FALSE(u.bank[1] || u.zw[1]);
   EXPECT_TRUE(u.bank[2]);
   EXPECT_FALSE(u.zw[2]);

@@ -20,6 +20,7 @@
 #include "test_anwendung.h"
 #include "tipping/grid_routinen.h"
 #include "ui/ohne_gewinn_dialog.h"
+#include "ui/windows/tf_abbild.h"
 #include "ui/windows/tf_analyse.h"
 
 using namespace rw::ui;
@@ -145,6 +146,25 @@ class AnalyseFensterTest : public QObject, MitHauptfenster {
     VergleichMitPruefung(reihen, 0);
     QVERIFY(Kind<QLabel>("PHinweis")->isVisible());
     QVERIFY(St().tippen.Baenke[3][10] && !St().tippen.Baenke[3][1]);
+
+    // The picture: the whole content without the file panel, titled with the file.
+    QWidget* client = A()->centralWidget();
+    QWidget* dateiPanel = Kind<QWidget>("PDatei");
+    const QImage mitPanel = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect knopf = Kind<QPushButton>("BOpen1")->geometry().translated(dateiPanel->pos());
+    QPushButton* bildKnopf = Kind<QPushButton>("BAbbild");
+    QVERIFY(bildKnopf->isEnabled());
+    QTest::mouseClick(bildKnopf, Qt::LeftButton);
+    TFAbbild* bild = A()->findChild<TFAbbild*>(QStringLiteral("FAbbild1"));
+    QVERIFY(bild && bild->isVisible());
+    QCOMPARE(bild->windowTitle(), QStringLiteral("loch.txt"));
+    QCOMPARE(bild->Bild().size(), client->size());
+    // Where the file panel's button was, the tables stand; afterwards the panel is back above them.
+    QCOMPARE(bild->Bild().format(), mitPanel.format());
+    QVERIFY(bild->Bild().copy(knopf) != mitPanel.copy(knopf));
+    QVERIFY(dateiPanel->isVisible());
+    QVERIFY(Kind<QWidget>("PClient")->y() > dateiPanel->geometry().bottom());
+    bild->close();
 
     // The outcomes without a prize: listed, copied and saved.
     const rw::analysis::Analyse a = rw::analysis::ReihenAnalyse(reihen, 0);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 #include <set>
@@ -14,7 +15,9 @@
 #include "state/app_state.h"
 #include "test_anwendung.h"
 #include "tipping/grid_routinen.h"
+#include "tipping/zeichenverteilung.h"
 #include "ui/tipps_pro_spin.h"
+#include "ui/windows/tf_abbild.h"
 #include "ui/windows/tf_filter.h"
 #include "ui/windows/tf_tippen.h"
 
@@ -87,7 +90,7 @@ class FilterFensterTest : public QObject, MitHauptfenster {
     }
     QCOMPARE(Wert("LReihen"), QStringLiteral("432"));
     rw::core::StringGrid erwartet(14, 4);
-    rw::filter::TZVerteilung(f_->G1(), erwartet);
+    rw::tipping::TZVerteilung(f_->G1(), erwartet);
     for (int z = 1; z <= 3; ++z)
       for (int c = 1; c <= 13; ++c) QCOMPARE(ff_->G4().Cells(c, z), erwartet.Cells(c, z));
     QCOMPARE(St().tippen.Baenke[2], St().tippen.Baenke[1]);
@@ -146,9 +149,9 @@ class FilterFensterTest : public QObject, MitHauptfenster {
     }
     QCOMPARE(Kind<QWidget>("Bar1")->property("value").toInt(), 100);
     // The distribution of the result with its marks.
-    const rw::filter::Verteilung v = rw::filter::VerteilungAusGrid(ff_->g2());
+    const rw::tipping::Verteilung v = rw::tipping::VerteilungAusGrid(ff_->g2());
     rw::core::StringGrid g3(14, 4);
-    rw::filter::VerteilungSchreiben(v, g3);
+    rw::tipping::VerteilungSchreiben(v, g3);
     for (int c = 1; c <= 13; ++c) QCOMPARE(ff_->G3().Cells(c, 1), g3.Cells(c, 1));
     const auto u = rw::filter::UngewolltBestimmen(v, St().tippen.Baenke[2], St().tippen.ZWe[2]);
     QCOMPARE(ff_->ungewM().bank, u.bank);
@@ -237,6 +240,37 @@ class FilterFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(Lesen(aus).count("\r\n"), 24);
     QVERIFY(Lesen(aus).startsWith("1;1;1;1;1;1;1;1;1;"));
     QCOMPARE(Wert("LDatei3"), QStringLiteral("ergebnis.csv"));
+  }
+
+  void cameraPicturesTheSettingsTitledWithTheFilterSet() {
+    ff_->show();
+    const QString fil = t_->home.path() + QStringLiteral("/satz.fil");
+    t_->prompter.DateiAntwort({{fil}, 1});
+    ff_->BFiltersaveClick();
+    QCOMPARE(Wert("LDatei2"), QStringLiteral("satz.fil"));
+    auto* foto = Kind<QPushButton>("BFoto");
+    QVERIFY(foto->isEnabled());
+    QTest::mouseClick(foto, Qt::LeftButton);
+    QCOMPARE(t_->prompter.Protokoll().size(), 1);
+    TFAbbild* bild = ff_->findChild<TFAbbild*>(QStringLiteral("FAbbild1"));
+    QVERIFY(bild && bild->isVisible());
+    QCOMPARE(bild->windowTitle(), QStringLiteral("satz.fil"));
+    QWidget* Pbase = Kind<QWidget>("Pbase");
+    const QImage& b = bild->Bild();
+    QCOMPARE(b.size(), Pbase->size());
+    // The watermark 105 pixels from the right and 577 above the bottom, in red.
+    QVERIFY(b.height() > 577);
+    int rot = 0;
+    for (int y = b.height() - 577; y < b.height() - 577 + 20; ++y)
+      for (int x = b.width() - 105; x < b.width(); ++x) {
+        const QColor c = b.pixelColor(x, y);
+        rot += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+    QVERIFY(rot > 0);
+    // The camera is not in the picture and is back afterwards.
+    const QRect knopf(foto->mapTo(Pbase, QPoint(0, 0)), foto->size());
+    QVERIFY(b.copy(knopf) != Pbase->grab().toImage().convertToFormat(b.format()).copy(knopf));
+    QVERIFY(foto->isVisible());
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "state/app_state.h"
 #include "test_anwendung.h"
+#include "ui/windows/tf_filter.h"
 #include "ui/windows/tf_tippverw.h"
 
 using namespace rw::ui;
@@ -22,6 +23,13 @@ QString Reihe(const char* z, QChar trenner) {
     if (!s.isEmpty()) s += trenner;
     s += QLatin1Char(*c);
   }
+  return s;
+}
+
+// The signs of a row grid's row, columns 1..13.
+QString Zeichen(const rw::core::StringGrid& g, int r) {
+  QString s;
+  for (int c = 1; c <= 13; ++c) s += QString::fromStdString(g.Cells(c, r)).trimmed();
   return s;
 }
 
@@ -186,14 +194,38 @@ class TippverwFensterTest : public QObject {
     // Matches 1..3 and 4..12 are bankers, match 13 a three-way.
     QVERIFY(st.tippen.Baenke[2][1] && st.tippen.Baenke[2][12]);
     QVERIFY(!st.tippen.Baenke[2][13] && !st.tippen.ZWe[2][13]);
-    QVERIFY(t_->app->Fenster(FensterId::Filter)->isVisible());
+    // The filter window shows them: its input grid, row count and sign distribution.
+    auto* ff = qobject_cast<TFFilter*>(t_->app->Fenster(FensterId::Filter));
+    QVERIFY(ff && ff->isVisible());
+    QVERIFY(!st.filter.uebergabe);
+    QCOMPARE(ff->G1().RowCount(), 4);
+    QCOMPARE(Zeichen(ff->G1(), 1), QStringLiteral("1021111111111"));
+    QCOMPARE(Zeichen(ff->G1(), 2), QStringLiteral("1021111111112"));
+    QCOMPARE(Zeichen(ff->G1(), 3), QStringLiteral("1021111111110"));
+    QCOMPARE(ff->findChild<QLabel*>(QStringLiteral("LReihen"))->text(), QStringLiteral("3"));
+    QCOMPARE(QString::fromStdString(ff->G4().Cells(1, 1)), QStringLiteral("3"));
+    QCOMPARE(QString::fromStdString(ff->G4().Cells(13, 1)), QStringLiteral("1"));
+    QCOMPARE(QString::fromStdString(ff->G4().Cells(13, 2)), QStringLiteral("1"));
+    QCOMPARE(QString::fromStdString(ff->G4().Cells(13, 3)), QStringLiteral("1"));
 
-    // A line without 13 signs is refused, nothing handed over.
+    // A line without 13 signs is refused, nothing handed over: the filter window keeps its rows.
     f_->M3()->setPlainText(QStringLiteral("1021111111111\n10211"));
     Druecken("BFilter2");
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Ich kann in Zeile 2 keine 13 Tippzeichen ausmachen.\r\rIch breche erst einmal ab."));
     QCOMPARE(st.filter.ungefM.size(), std::size_t{3});
+    QVERIFY(!st.filter.uebergabe);
+    QCOMPARE(ff->G1().RowCount(), 4);
+
+    // Handed over again while the filter window is open: the new rows replace the old ones.
+    f_->M3()->setPlainText(QStringLiteral("2222222222222"));
+    Druecken("BFilter2");
+    QVERIFY2(t_->prompter.Protokoll().size() == 1, qPrintable(t_->prompter.LetzterText()));
+    QCOMPARE(ff->G1().RowCount(), 2);
+    QCOMPARE(Zeichen(ff->G1(), 1), QStringLiteral("2222222222222"));
+    QCOMPARE(ff->findChild<QLabel*>(QStringLiteral("LReihen"))->text(), QStringLiteral("1"));
+    QCOMPARE(QString::fromStdString(ff->G4().Cells(1, 1)), QStringLiteral(""));
+    QCOMPARE(QString::fromStdString(ff->G4().Cells(1, 3)), QStringLiteral("1"));
   }
 };
 

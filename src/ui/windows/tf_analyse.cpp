@@ -18,10 +18,12 @@
 #include "state/app_state.h"
 #include "systems/garantie_anzeige.h"
 #include "tipping/grid_routinen.h"
+#include "tipping/zeichenverteilung.h"
 #include "ui/anzeigefelder.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
 #include "ui/ohne_gewinn_dialog.h"
+#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/tippreihen_lesen.h"
 
@@ -80,13 +82,22 @@ QWidget* TFAnalyse::DateiPanel() {
   Labbruch_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
   Labbruch_->hide();
   h->addWidget(Labbruch_);
-  // The picture of the window needs the screenshot routine; until it exists the button is off.
   auto* bild = new QPushButton(QStringLiteral("Abbild"), PDatei_);
   bild->setObjectName(QStringLiteral("BAbbild"));
   bild->setToolTip(QStringLiteral("Bild des Fensterinhalts"));
-  bild->setEnabled(false);
+  connect(bild, &QPushButton::clicked, this, [this] { Aktion([this] { BAbbildClick(); }); });
   h->addWidget(bild);
   return PDatei_;
+}
+
+void TFAnalyse::BAbbildClick() {
+  // The file panel with its buttons stays out of the picture; the tables move up into its place.
+  QWidget* client = centralWidget();
+  PDatei_->hide();
+  client->layout()->activate();
+  PanelFoto(k_, client, LDatei2_->text(), 0, 85);
+  PDatei_->show();
+  client->layout()->activate();
 }
 
 QWidget* TFAnalyse::TabellenPanel() {
@@ -164,7 +175,7 @@ QWidget* TFAnalyse::TabellenPanel() {
   G4View_ = new GridView(G4_, inhalt);
   G4View_->setObjectName(QStringLiteral("G4"));
   G4_.SetDefaultRowHeight(18);
-  analysis::VerteilungBeschreiben(G4_);
+  tipping::VerteilungBeschreiben(G4_, 34);
   G4View_->Modell()->Aktualisieren();
   G4View_->SetZellMaler([this](int col, int row) { return G4Zelle(col, row); });
   G4View_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -263,7 +274,7 @@ void TFAnalyse::ReihenAnalyse(const std::vector<core::Reihe>& reihen) {
 
   tipp.Baenke[3] = a.struktur.Baenke;
   tipp.ZWe[3] = a.struktur.ZWe;
-  analysis::VerteilungSchreiben(G4_, a.verteilung);
+  tipping::VerteilungSchreiben(a.verteilung, G4_);
   if (a.abgebrochen) {
     Labbruch_->show();
     Timer1_->start();

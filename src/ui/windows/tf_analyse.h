@@ -44,6 +44,8 @@ class TFAnalyse final : public FensterBasis {
   void Timer1Timer();
   // Lists the outcomes of the last check that win nothing.
   void OhneGewinnClick();
+  // A picture of the window's content without the file panel, titled with the file analysed.
+  void BAbbildClick();
   OhneGewinnDialog* OhneGewinn() const { return ohneGewinnDialog_; }
   bool Laeuft() const { return laeuft_; }
 

@@ -31,8 +31,10 @@
 #include "tipping/grid_routinen.h"
 #include "tipping/reihen_ergaenzen.h"
 #include "tipping/tippreihen_datei.h"
+#include "tipping/zeichenverteilung.h"
 #include "ui/anzeigefelder.h"
 #include "ui/optionen.h"
+#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/qt_text.h"
 #include "ui/tippreihen_lesen.h"
@@ -129,11 +131,7 @@ QWidget* TFFilter::Zeichentabelle(core::StringGrid& g, GridView*& view, const ch
   // Wide enough for the count of a full system's rows.
   g.SetDefaultColWidth(30);
   g.SetDefaultRowHeight(16);
-  g.SetColWidth(0, 29);
-  g.SetCell(0, 0, core::ZelleposString("TZ", 29, g));
-  for (int c = 1; c <= 13; ++c) g.SetCell(c, 0, core::ZelleposInt(c, 30, g));
-  const char* zeichen[] = {"1", "0", "2"};
-  for (int r = 1; r <= 3; ++r) g.SetCell(0, r, core::ZelleposString(zeichen[r - 1], 29, g));
+  tipping::VerteilungBeschreiben(g, 30);
   view = new GridView(g, this);
   view->setObjectName(QString::fromLatin1(name));
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -228,7 +226,7 @@ QWidget* TFFilter::EingabeSpalte() {
 }
 
 QWidget* TFFilter::EinstellungsSpalte() {
-  auto* Pbase = new QFrame(this);
+  auto* Pbase = Pbase_ = new QFrame(this);
   Pbase->setObjectName(QStringLiteral("Pbase"));
   Pbase->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* v = new QVBoxLayout(Pbase);
@@ -239,9 +237,9 @@ QWidget* TFFilter::EinstellungsSpalte() {
   fett.setBold(true);
   ueber->setFont(fett);
   titel->addWidget(ueber, 1);
-  auto* foto = Befehl("BFoto", QStringLiteral("Foto"), Pbase);
-  foto->setEnabled(false);  // pictures of windows come with the screenshot window
-  titel->addWidget(foto);
+  BFoto_ = Befehl("BFoto", QStringLiteral("Foto"), Pbase);
+  connect(BFoto_, &QPushButton::clicked, this, [this] { Aktion([this] { BFotoClick(); }); });
+  titel->addWidget(BFoto_);
   v->addLayout(titel);
 
   auto* dateien = new QGridLayout;
@@ -558,7 +556,7 @@ void TFFilter::SliderRegel(int plus) {
 void TFFilter::ReihenZahl(QLabel* l, long long n) { l->setText(Text(core::FormatThousandsInt(n))); }
 
 void TFFilter::EingabeVerteilung() {
-  filter::TZVerteilung(g1_, g4_);
+  tipping::TZVerteilung(g1_, g4_);
   Neuzeichnen();
 }
 
@@ -818,11 +816,18 @@ void TFFilter::ErgebnisZeigen(const std::vector<core::Reihe>& reihen) {
 void TFFilter::TZVerteilungF() {
   // Without rows there is nothing to count: the table is emptied rather than left showing the
   // rows of an earlier result.
-  const filter::Verteilung v = g2_.IstLeer() ? filter::Verteilung{} : filter::VerteilungAusGrid(g2_);
+  const tipping::Verteilung v = g2_.IstLeer() ? tipping::Verteilung{} : tipping::VerteilungAusGrid(g2_);
   ungewM_ = g2_.IstLeer() ? filter::Ungewollt{}
                           : filter::UngewolltBestimmen(v, k_.state.tippen.Baenke[2], k_.state.tippen.ZWe[2]);
-  filter::VerteilungSchreiben(v, g3_);
+  tipping::VerteilungSchreiben(v, g3_);
   Neuzeichnen();
+}
+
+void TFFilter::BFotoClick() {
+  // The camera stays out of the picture of the settings.
+  BFoto_->hide();
+  PanelFoto(k_, Pbase_, LDatei2_->text(), 0, 577);
+  BFoto_->show();
 }
 
 // --- Completion, saving, copying --------------------------------------------------------------

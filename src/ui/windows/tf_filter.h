@@ -46,6 +46,8 @@ class TFFilter final : public FensterBasis {
   void BHinzuClick();
   void BSaveClick();
   void BCopy2Click();
+  // A picture of the settings panel, titled with the filter-set file.
+  void BFotoClick();
   // Takes rows another window handed over (called whenever the window is shown).
   void UebergabeNehmen();
 
@@ -106,6 +108,8 @@ class TFFilter final : public FensterBasis {
   QFrame* Pzuviel_ = nullptr;
   QFrame* PZuviel2_ = nullptr;
   QPushButton* BFilter2_ = nullptr;
+  QPushButton* BFoto_ = nullptr;
+  QFrame* Pbase_ = nullptr;
   TippsProSpin* spTipps_ = nullptr;
   filter::Ungewollt ungewM_;
   bool laeuft_ = false;  // a congruence pass lets messages through: a second run waits

@@ -315,7 +315,10 @@ void TFTippverw::BFilter2Click() {
   if (filter.PufGefM.size() < 2) filter.PufGefM.resize(2);
   filter.PufGefM[1] = filter.ungefM;
   uebergabe_ = std::move(grid);
-  emit ReihenFuerFilter(uebergabe_);
+  // The filter window takes the grid when it is shown, with the sliders as for the main window's rows.
+  FilterZustand::Uebergabe u;
+  u.grid = uebergabe_;
+  filter.uebergabe = std::move(u);
   k_.fenster.Zeigen(FensterId::Filter);
 }
 

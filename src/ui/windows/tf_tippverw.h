@@ -40,10 +40,6 @@ class TFTippverw final : public FensterBasis {
   // The rows last handed to the filter window, as its input grid shows them (columns 0..14).
   const core::StringGrid& FilterUebergabe() const { return uebergabe_; }
 
- signals:
-  // Rows were handed over: the filter window takes them as its input grid.
-  void ReihenFuerFilter(const core::StringGrid& grid);
-
  private:
   QWidget* Spalte(int feld);
   std::vector<std::string> Zeilen(int feld) const;
