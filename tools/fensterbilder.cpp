@@ -26,6 +26,7 @@
 #include "ui/windows/tf_tippen.h"
 #include "ui/windows/tf_tippverw.h"
 #include "ui/windows/tf_zeigen.h"
+#include "ui/windows/tf_live.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -242,6 +243,16 @@ int main(int argc, char* argv[]) {
   zeigen->BCheckstartClick();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QStringLiteral("FAbbild1")) speichern(w, QStringLiteral("FAbbild1-Tippbild"));
+
+  // The results window during the sample match day: its last five matches open again, two slips.
+  auto* live = static_cast<rw::ui::TFLive*>(anwendung.Fenster(FensterId::Live));
+  live->Aktion([&] {
+    live->SpieltagEinlesen(beispiele + QStringLiteral("Beispiel-Spieltag-Ergebnisse.sptag"), false);
+    live->SpielscheinEinlesen(beispiele + QStringLiteral("Beispiel-Reihen.txt"));
+    live->SpielscheinEinlesen(beispiele + QStringLiteral("Beispiel-Reihen.txt"));
+    for (int a = 9; a <= 13; ++a) live->BLockClick(a);
+  });
+  speichern(live, QStringLiteral("FLive-Auswertung"));
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One part of the workbook (a zip archive) as text, through the unzip program.
+// One member of the workbook (a zip archive) as text, through the unzip program.
 std::string Teil(const std::string& datei, const char* teil) {
   std::string text;
   FILE* p = popen(("unzip -p '" + datei + "' " + teil + " 2>/dev/null").c_str(), "r");
