@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -70,6 +71,13 @@ void GQuoteBeschreiben(core::StringGrid& g) {
   const char* zeilen[] = {"Rang", "Quote", "Anzahl", "Gewinn"};
   for (int r = 0; r < 4; ++r) g.SetCell(0, r, zeilen[r]);
   for (int c = 1; c <= 4; ++c) Kopf(g, c, 0, std::to_string(c));
+}
+
+// A small grid shown whole, without scroll bars.
+void GanzZeigen(GridView* v, int datenZeilen) {
+  v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  v->setFixedSize(v->GesamtBreite() - v->verticalScrollBar()->sizeHint().width(), v->GesamtHoehe(datenZeilen));
 }
 
 ZellStil FettMitte() {
@@ -214,16 +222,18 @@ TFLive::TFLive(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FL
   GRichGesView_->setObjectName(QStringLiteral("GRichGes"));
   GChaGesView_ = new GridView(GChaGes_, seite1);
   GChaGesView_->setObjectName(QStringLiteral("GChaGes"));
+  GRichGes_.SetDefaultColWidth(34);
   GRichGes_.SetColWidth(0, 50);
   for (int i = 1; i <= 10; ++i) GRichGes_.SetColWidth(i, i + 24);
+  GChaGes_.SetDefaultColWidth(40);
   GChaGes_.SetColWidth(0, 50);
   GRichtigBeschreiben(GRichGes_);
   GChanceBeschreiben(GChaGes_);
   for (GridView* v : {GRichGesView_, GChaGesView_}) {
     v->SetZellMaler([](int, int) { return FettMitte(); });
     v->Modell()->Aktualisieren();
-    v->setFixedHeight(v->GesamtHoehe(1));
-    s1->addWidget(v);
+    GanzZeigen(v, 1);
+    s1->addWidget(v, 0, Qt::AlignLeft);
   }
   PC2_->addTab(seite1, QStringLiteral("Gesamt: Richtige/Chancen/Analyse"));
   auto* seite2 = new QWidget(PC2_);
@@ -240,7 +250,7 @@ TFLive::TFLive(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("FL
     return s;
   });
   GQuoteView_->Modell()->Aktualisieren();
-  GQuoteView_->setFixedHeight(GQuoteView_->GesamtHoehe(3));
+  GanzZeigen(GQuoteView_, 3);
   s2->addWidget(GQuoteView_, 0, 0, 1, 4);
   s2->addWidget(new QLabel(QStringLiteral("Spieleinsatz"), seite2), 1, 0);
   LEinsatz_ = Feld(QStringLiteral("LEinsatz"), {}, seite2);
@@ -317,7 +327,7 @@ QWidget* TFLive::SpielzeileBauen(int a, QWidget* eltern) {
   z.PZeit->setFixedWidth(70);
   z.LBegegnung = new QLabel(QStringLiteral("Heim - Gast"), z.frame);
   z.LBegegnung->setObjectName(QStringLiteral("LBegegnung"));
-  z.LBegegnung->setFixedWidth(260);
+  z.LBegegnung->setFixedWidth(210);
   z.PStand = Feld(QStringLiteral("PStand"), {}, z.frame);
   z.PStand->setFixedWidth(26);
   z.BLock = new QToolButton(z.frame);
@@ -338,7 +348,7 @@ QWidget* TFLive::SpielzeileBauen(int a, QWidget* eltern) {
     up->setObjectName(QStringLiteral("Up%1").arg(seite));
     up->setRange(0, md::kMaxTore);
     up->setProperty("nummer", 100 * a + seite);
-    up->setFixedWidth(40);
+    up->setFixedWidth(20);  // the arrows only: the goal field beside it shows the value
     connect(up, &QSpinBox::valueChanged, this, [this, a, seite](int w) { Up1Change(a, seite, w); });
     (seite == 1 ? z.eerg1 : z.eerg2) = e;
     (seite == 1 ? z.Up1 : z.Up2) = up;
@@ -359,7 +369,7 @@ QWidget* TFLive::SpielzeileBauen(int a, QWidget* eltern) {
                                      : QStringLiteral("2"),
                             z.frame));
     z.P[static_cast<std::size_t>(i)] = Feld(QStringLiteral("P%1").arg(i), {}, z.frame);
-    z.P[static_cast<std::size_t>(i)]->setFixedWidth(44);
+    z.P[static_cast<std::size_t>(i)]->setFixedWidth(32);
     l->addWidget(z.P[static_cast<std::size_t>(i)]);
   }
   l->addStretch(1);
@@ -580,6 +590,7 @@ QWidget* TFLive::ScheinBauen(ScheinFrame& f) {
   auto* kopf = new QHBoxLayout;
   kopf->addWidget(new QLabel(QStringLiteral("Datei"), f.frame));
   f.LDatei = Feld(QStringLiteral("LDatei"), {}, f.frame, true);
+  f.LDatei->setMinimumWidth(140);
   kopf->addWidget(f.LDatei, 1);
   kopf->addWidget(new QLabel(QStringLiteral("Tipps"), f.frame));
   f.LRAnz = Feld(QStringLiteral("LRAnz"), {}, f.frame);
@@ -614,6 +625,7 @@ QWidget* TFLive::ScheinBauen(ScheinFrame& f) {
   knopf("bsSkinSpeedButton4", QStringLiteral("Export"), [this, fp] { TabelleExportieren(k_, fp->G1); });
   l->addLayout(kopf);
 
+  f.G1.SetDefaultColWidth(20);
   f.G1.SetColWidth(0, 34);
   for (int c = 10; c <= 13; ++c) f.G1.SetColWidth(c, 22);
   f.G1.SetColWidth(14, 46);
@@ -637,6 +649,7 @@ QWidget* TFLive::ScheinBauen(ScheinFrame& f) {
   f.PC2->setObjectName(QStringLiteral("PC2"));
   auto* seite1 = new QWidget(f.PC2);
   auto* s1 = new QHBoxLayout(seite1);
+  f.GRichtig.SetDefaultColWidth(34);
   f.GRichtig.SetColWidth(0, 50);
   for (int i = 1; i <= 10; ++i) f.GRichtig.SetColWidth(i, i + 24);
   GRichtigBeschreiben(f.GRichtig);
@@ -648,6 +661,7 @@ QWidget* TFLive::ScheinBauen(ScheinFrame& f) {
   f.PChance->setObjectName(QStringLiteral("PChance"));
   auto* pc = new QVBoxLayout(f.PChance);
   pc->setContentsMargins(0, 0, 0, 0);
+  f.GChance.SetDefaultColWidth(40);
   f.GChance.SetColWidth(0, 50);
   GChanceBeschreiben(f.GChance);
   f.GChanceView = new GridView(f.GChance, f.PChance);
@@ -695,7 +709,7 @@ QWidget* TFLive::ScheinBauen(ScheinFrame& f) {
   for (GridView* v : {f.GRichtigView, f.GChanceView, f.GQuoteView}) {
     v->SetZellMaler([](int, int) { return FettMitte(); });
     v->Modell()->Aktualisieren();
-    v->setFixedHeight(v->GesamtHoehe(v == f.GQuoteView ? 3 : 1));
+    GanzZeigen(v, v == f.GQuoteView ? 3 : 1);
   }
   return f.frame;
 }
