@@ -18,5 +18,7 @@ void CheckAnmelden(CLI::App& app);  // rwk check FILE [--json] [--holes]
 void DownloadAnmelden(CLI::App& app);  // rwk download DATE [--server URL] [--dir DIR] [--timeout S]
 // rwk merge LEFT RIGHT [--common] [-o FILE] [--json], rwk merge --dedupe FILE
 void MergeAnmelden(CLI::App& app);
+// rwk live --matchday F --slip A [--slip B ...] [--scores S] [--ended E] [--json] [--save]
+void LiveAnmelden(CLI::App& app);
 
 }  // namespace rwk

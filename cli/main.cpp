@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   rwk::CheckAnmelden(app);
   rwk::DownloadAnmelden(app);
   rwk::MergeAnmelden(app);
+  rwk::LiveAnmelden(app);
   int status = rwk::kErfolg;
   try {
     app.parse(argc, argv);

@@ -26,6 +26,7 @@
 #include "ui/windows/tf_tippen.h"
 #include "ui/windows/tf_tippverw.h"
 #include "ui/windows/tf_zeigen.h"
+#include "ui/windows/tf_live.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -256,6 +257,17 @@ int main(int argc, char* argv[]) {
   neuestesAbbild(QStringLiteral("FAbbild-Analyse"));
   verw->Aktion([&] { verw->BFilter2Click(); });
   speichern(filterFenster, QStringLiteral("FFilter-aus-Tippverw"));
+
+  // The results window during the sample match day: its last five matches open again, two slips.
+  auto* live = static_cast<rw::ui::TFLive*>(anwendung.Fenster(FensterId::Live));
+  live->Aktion([&] {
+    live->SpieltagEinlesen(beispiele + QStringLiteral("Beispiel-Spieltag-Ergebnisse.sptag"), false);
+    prompter.DateiAntwort(
+        {{beispiele + QStringLiteral("Beispiel-Reihen.txt"), beispiele + QStringLiteral("Beispiel-Reihen.txt")}, 1});
+    live->BSpielscheinOpenClick();
+    for (int a = 9; a <= 13; ++a) live->BLockClick(a);
+  });
+  speichern(live, QStringLiteral("FLive-Auswertung"));
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

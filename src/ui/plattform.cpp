@@ -36,6 +36,8 @@ bool Plattform::InternetErreichbar() const {
 
 bool Plattform::AdresseOeffnen(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
+bool Plattform::TabelleOeffnen(const QString& datei) { return QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); }
+
 bool Plattform::TaschenrechnerStarten() {
   for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc",
                            "calc.exe"}) {

@@ -19,6 +19,8 @@ class Plattform {
   virtual bool TaschenrechnerStarten();
   // Opens a file in the desktop's text editor; false when none took it.
   virtual bool TexteditorOeffnen(const QString& datei);
+  // Opens a workbook (.xlsx) in the desktop's spreadsheet program; false when none took it.
+  virtual bool TabelleOeffnen(const QString& datei);
 };
 
 }  // namespace rw::ui

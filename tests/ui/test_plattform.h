@@ -20,6 +20,12 @@ class OfflinePlattform final : public rw::ui::Plattform {
     editiert << datei;
     return false;
   }
+  bool TabelleOeffnen(const QString& datei) override {
+    tabellen << datei;
+    return tabellenprogramm;
+  }
+  bool tabellenprogramm = false;
+  QStringList tabellen;
   QStringList editiert;
   QStringList geoeffnet;
 };

@@ -1,0 +1,149 @@
+// The results window: a match day and two slips, a score changed, the totals read; slip tabs
+// numbered past closed ones.
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <fstream>
+
+#include "core/file_io.h"
+#include "matchday/spieltag.h"
+#include "test_anwendung.h"
+#include "ui/grid_view.h"
+#include "ui/windows/tf_live.h"
+
+namespace {
+
+// 16 Mar 2024, long past: its quotas are taken. Every match 1:1 (sign 0), none ended.
+rw::matchday::TSpieltag Spieltag() {
+  rw::matchday::TSpieltag s;
+  s.datum = 45367.0;
+  for (int a = 1; a <= 13; ++a) {
+    s.team[a][1] = "Heim " + std::to_string(a);
+    s.team[a][2] = "Gast " + std::to_string(a);
+    s.tendenz[a] = {0, 50, 30, 20};
+    s.Rang[a] = {0, 1, 2, 3};
+    s.tendnum[a] = {0, 1, 2, 3};
+    s.ergebnis[a] = {0, 1, 1};
+  }
+  s.Umsatz = 5000000;
+  s.Quoten = {0, 1000, 100, 10, 5};
+  return s;
+}
+
+}  // namespace
+
+class LiveFensterTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    t_ = std::make_unique<TestAnwendung>();
+    t_->Starten();
+    f_ = qobject_cast<rw::ui::TFLive*>(t_->app->Fenster(rw::ui::FensterId::Live));
+    QVERIFY(f_);
+    f_->show();
+    sptag_ = t_->Pfad(QStringLiteral("s.sptag"));
+    rw::core::DateiAtomarSchreiben(sptag_.toStdString(), Spieltag().Schreiben());
+  }
+  void cleanup() { t_.reset(); }
+
+  void ZweiScheineUndEinTor() {
+    const QString a = Datei("A.txt", "0,0,0,0,0,0,0,0,0,0,0,0,0\r\n1,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    const QString b = Datei("B.txt", "0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    t_->prompter.DateiAntwort({{sptag_}});
+    Klick("BOpenSpTag");
+    t_->prompter.DateiAntwort({{a, b}});
+    Klick("BSpielscheinOpen");
+    auto* pc1 = f_->findChild<QTabWidget*>(QStringLiteral("PC1"));
+    QCOMPARE(pc1->count(), 2);
+    QCOMPARE(pc1->tabText(0), QStringLiteral("A"));
+    QCOMPARE(Gesamt("GRichGes", 1, 1), QStringLiteral(""));  // not evaluated yet
+    Klick("BAuswerten");
+    QCOMPARE(Gesamt("GRichGes", 1, 1), QStringLiteral("2"));  // 13 hits: A row 1, B row 1
+
+    // Match 1 becomes 2:1; now A's row 2 has 13 hits, the others 12.
+    auto* zeile = f_->findChild<QWidget*>(QStringLiteral("frLive1"));
+    zeile->findChild<QSpinBox*>(QStringLiteral("Up1"))->setValue(2);
+    QCOMPARE(zeile->findChild<QLabel*>(QStringLiteral("PStand"))->text(), QStringLiteral("1"));
+    QCOMPARE(Gesamt("GRichGes", 1, 1), QStringLiteral("1"));
+    QCOMPARE(Gesamt("GRichGes", 2, 1), QStringLiteral("2"));
+    QCOMPARE(Gesamt("GQuote", 1, 2), QStringLiteral("1"));
+    QCOMPARE(Gesamt("GQuote", 2, 3), QStringLiteral("200,00"));
+    for (QLabel* l : f_->findChildren<QLabel*>(QStringLiteral("LGesGewinn")))
+      if (!f_->findChild<QTabWidget*>(QStringLiteral("PC1"))->isAncestorOf(l))
+        QCOMPARE(l->text(), QStringLiteral("1.200,00"));
+    QCOMPARE(f_->findChild<QLabel*>(QStringLiteral("Loffen"))->text(), QStringLiteral("13"));
+  }
+
+  void NeuerScheinNachSchliessenBekommtDieNaechsteNummer() {
+    const QString a = Datei("A.txt", "0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    t_->prompter.DateiAntwort({{a, a, a}});
+    Klick("BSpielscheinOpen");
+    auto* pc1 = f_->findChild<QTabWidget*>(QStringLiteral("PC1"));
+    pc1->setCurrentIndex(1);
+    Klick("BKr2");
+    QCOMPARE(pc1->count(), 2);
+    t_->prompter.DateiAntwort({{a}});
+    Klick("BSpielscheinOpen");
+    QVERIFY(f_->findChild<QWidget*>(QStringLiteral("Tab4")));
+    QVERIFY(!f_->findChild<QWidget*>(QStringLiteral("Tab2")));
+    Klick("BKr1");
+    QCOMPARE(pc1->count(), 0);
+    QVERIFY(!f_->findChild<QToolButton*>(QStringLiteral("BAuswerten"))->isEnabled());
+  }
+
+  void ErgebnisseSpeichernUndNachFehlgeschlagenemLesenNichts() {
+    t_->prompter.DateiAntwort({{sptag_}});
+    Klick("BOpenSpTag");
+    auto* zeile = f_->findChild<QWidget*>(QStringLiteral("frLive3"));
+    zeile->findChild<QSpinBox*>(QStringLiteral("Up1"))->setValue(4);
+    zeile->findChild<QToolButton*>(QStringLiteral("BLock"))->click();
+    QCOMPARE(f_->findChild<QLabel*>(QStringLiteral("Lgesperrt"))->text(), QStringLiteral("1"));
+    QVERIFY(!zeile->findChild<QWidget*>(QStringLiteral("PVario"))->isEnabled());
+    Klick("BSaveSpTag");
+    rw::matchday::TSpieltag s = rw::matchday::TSpieltag::Lesen(rw::core::DateiLesen(sptag_.toStdString()));
+    QCOMPARE(s.ergebnis[3][1], 4);
+    QCOMPARE(int{s.toto[3]}, 1);
+    QVERIFY(s.spEnde[3]);
+    QCOMPARE(s.team[7][2], std::string("Gast 7"));
+
+    // A match day that cannot be read leaves nothing to save into.
+    const QString kurz = Datei("kurz.sptag", "abc");
+    t_->prompter.DateiAntwort({{kurz}});
+    Klick("BOpenSpTag");
+    QVERIFY(t_->prompter.Protokoll().last().art == rw::ui::SkriptPrompter::Art::Fehler);
+    QVERIFY(t_->prompter.LetzterText().contains(QStringLiteral("kurz.sptag")));
+    const QByteArray vorher = Lesen(sptag_);
+    Klick("BSaveSpTag");
+    QCOMPARE(Lesen(sptag_), vorher);
+    QCOMPARE(Lesen(kurz), QByteArray("abc"));
+  }
+
+ private:
+  QString Datei(const char* name, const char* text) {
+    const QString p = t_->Pfad(QString::fromLatin1(name));
+    std::ofstream(p.toStdString(), std::ios::binary) << text;
+    return p;
+  }
+  void Klick(const char* name) {
+    auto* b = f_->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    b->click();
+  }
+  // A totals grid's cell as shown.
+  QString Gesamt(const char* grid, int col, int row) {
+    for (auto* v : f_->findChildren<rw::ui::GridView*>(QString::fromLatin1(grid)))
+      if (!f_->findChild<QTabWidget*>(QStringLiteral("PC1"))->isAncestorOf(v))
+        return v->model()->index(row - 1, col - 1).data().toString().trimmed();
+    return QStringLiteral("<fehlt>");
+  }
+
+  std::unique_ptr<TestAnwendung> t_;
+  rw::ui::TFLive* f_ = nullptr;
+  QString sptag_;
+};
+
+QTEST_MAIN(LiveFensterTest)
+#include "live_fenster_test.moc"
