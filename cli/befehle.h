@@ -18,5 +18,7 @@ void CheckAnmelden(CLI::App& app);  // rwk check FILE [--json] [--holes]
 void DownloadAnmelden(CLI::App& app);  // rwk download DATE [--server URL] [--dir DIR] [--timeout S]
 // rwk merge LEFT RIGHT [--common] [-o FILE] [--json], rwk merge --dedupe FILE
 void MergeAnmelden(CLI::App& app);
+// rwk print --format F --rows R [--from N] [--to M] [--start-nr K] [--nr] [--zusatz 1,0,0,1] (--pdf P | --plan)
+void PrintAnmelden(CLI::App& app);
 
 }  // namespace rwk

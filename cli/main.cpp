@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   rwk::CheckAnmelden(app);
   rwk::DownloadAnmelden(app);
   rwk::MergeAnmelden(app);
+  rwk::PrintAnmelden(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {
