@@ -75,7 +75,13 @@ TFDruck::TFDruck(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiteral("
   LeisteAbschliessen();
   auto* mitte = new QWidget(this);
   auto* h = new QHBoxLayout(mitte);
-  h->addWidget(EditorBauen(), 3);
+  // The editor scrolls as a whole on small screens instead of squeezing its rows together.
+  auto* editor = new QScrollArea(mitte);
+  editor->setObjectName(QStringLiteral("PEditor"));
+  editor->setWidgetResizable(true);
+  editor->setFrameShape(QFrame::NoFrame);
+  editor->setWidget(EditorBauen());
+  h->addWidget(editor, 3);
   h->addWidget(DruckseiteBauen(), 2);
   setCentralWidget(mitte);
   FormularZeigen(print::Formular::Vorgabe());
