@@ -20,5 +20,7 @@ void DownloadAnmelden(CLI::App& app);  // rwk download DATE [--server URL] [--di
 void MergeAnmelden(CLI::App& app);
 // rwk live --matchday F --slip A [--slip B ...] [--scores S] [--ended E] [--json] [--save]
 void LiveAnmelden(CLI::App& app);
+// rwk print --format F --rows R [--from N] [--to M] [--start-nr K] [--nr] [--zusatz 1,0,0,1] (--pdf P | --plan)
+void PrintAnmelden(CLI::App& app);
 
 }  // namespace rwk

@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   rwk::DownloadAnmelden(app);
   rwk::MergeAnmelden(app);
   rwk::LiveAnmelden(app);
+  rwk::PrintAnmelden(app);
   int status = rwk::kErfolg;
   try {
     app.parse(argc, argv);

@@ -3,7 +3,7 @@
 
 RW_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
 libgl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libjpeg62-turbo-dev \
-libxlsxwriter-dev fonts-dejavu-core qt6-translations-l10n unzip"
+libxlsxwriter-dev fonts-dejavu-core qt6-translations-l10n unzip poppler-utils"
 
 rw_missing_packages() {
   local missing=""

@@ -19,6 +19,8 @@
 #include "ui/windows/tf_filter.h"
 #include "ui/ohne_gewinn_dialog.h"
 #include "ui/windows/tf_analyse.h"
+#include "ui/tippreihen_lesen.h"
+#include "ui/windows/tf_druck.h"
 #include "ui/windows/tf_main.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_sysverw.h"
@@ -268,6 +270,31 @@ int main(int argc, char* argv[]) {
     for (int a = 9; a <= 13; ++a) live->BLockClick(a);
   });
   speichern(live, QStringLiteral("FLive-Auswertung"));
+
+  // The print window: a format filled in automatically, the sample rows read for printing.
+  auto* druck = static_cast<rw::ui::TFDruck*>(anwendung.Fenster(FensterId::Druck));
+  druck->Aktion([&] {
+    druck->BAutoFillClick();
+    rw::ui::SpielscheinToGrid(anwendung.K(), druck->Reihen(), beispiele + QStringLiteral("Beispiel-Reihen.txt"), 13, true);
+    druck->ReihenGeladen(QStringLiteral("Beispiel-Reihen.txt"));
+  });
+  speichern(druck, QStringLiteral("FDruck-ausgefuellt"));
+  // Its preview of the slip over the grid of boxes, once a format has been saved and read.
+  {
+    const QString format = home.path() + QStringLiteral("/vorschau.ttadr");
+    prompter.DateiAntwort({{format}, 1});
+    druck->Aktion([&] {
+      druck->BsaveClick();
+      druck->FormatEinlesen(format);
+      druck->BVorschauClick();
+    });
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("Vorschau")) {
+        w->resize(900, 900);
+        speichern(w, QStringLiteral("FDruck-Vorschau"));
+        w->close();
+      }
+  }
 
   anwendung.HilfeZeigen(1180);
   speichern(anwendung.Hilfe(), QStringLiteral("Hilfe"));

@@ -98,6 +98,7 @@ struct LiveZustand {
 // Printing: the current slip format.
 struct DruckZustand {
   print::TAusdruck Ausdruck{};
+  bool MitDruckDatei = false;  // a format file has been read: printing needs one
 };
 
 struct AppState {
