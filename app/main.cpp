@@ -3,12 +3,12 @@
 #include <QLocale>
 
 #include "core/number_text.h"
+#include "core/version.h"
 #include "ui/anwendung.h"
 #include "ui/plattform.h"
 #include "ui/programm.h"
-#include "ui/qt_deutsch.h"
 #include "ui/prompter.h"
-#include "core/version.h"
+#include "ui/qt_deutsch.h"
 
 int main(int argc, char* argv[]) {
   rw::ui::Programm app(argc, argv);

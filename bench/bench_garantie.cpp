@@ -52,7 +52,7 @@ void BM_Beweis(benchmark::State& state, const Systemform& f, const std::vector<S
 // The plain way with the processor's popcount: every outcome's set against every row's set,
 // best hits and the 14 counters per outcome, then the overview.
 __attribute__((target("popcnt"))) void BM_JederGegenJeden(benchmark::State& state, const Systemform& f,
-                                                           const std::vector<SystemReihe>& rows) {
+                                                          const std::vector<SystemReihe>& rows) {
   const int n = f.Positionen();
   std::vector<std::uint64_t> tippM;
   for (const SystemReihe& r : rows) {

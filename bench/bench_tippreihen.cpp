@@ -42,7 +42,8 @@ matchday::TSpieltag Spieltag() {
   matchday::TSpieltag sp;
   std::mt19937 rng(7);
   for (int a = 1; a <= 13; ++a) {
-    const double x = 20 + static_cast<double>(rng() % 50), y = static_cast<double>(rng() % static_cast<unsigned>(100 - x));
+    const double x = 20 + static_cast<double>(rng() % 50),
+                 y = static_cast<double>(rng() % static_cast<unsigned>(100 - x));
     sp.tendenz[a][1] = x;
     sp.tendenz[a][2] = y;
     sp.tendenz[a][3] = 100 - x - y;

@@ -10,9 +10,9 @@
 #include <random>
 
 #include "bench_ui.h"
-#include "state/app_state.h"
 #include "core/number_text.h"
 #include "matchday/quotenfaktor.h"
+#include "state/app_state.h"
 #include "tipping/system_anwenden.h"
 #include "tipping/vollsystem.h"
 #include "ui/anwendung.h"

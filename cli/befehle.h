@@ -8,13 +8,13 @@ namespace rwk {
 // rwk proof [--json] [FILE]
 void ProofAnmelden(CLI::App& app);
 void MatchdayAnmelden(CLI::App& app);  // rwk matchday FILE [--json]
-void QfAnmelden(CLI::App& app);  // rwk qf --matchday FILE [ROWS] [--json]
-void KatalogAnmelden(CLI::App& app);  // rwk catalogue [--json], rwk rows N
-void ApplyAnmelden(CLI::App& app);  // rwk apply --system N --structure S [--matchday FILE] [--csv] [-o FILE]
-void FullAnmelden(CLI::App& app);  // rwk full --structure S [--csv] [-o FILE]
+void QfAnmelden(CLI::App& app);        // rwk qf --matchday FILE [ROWS] [--json]
+void KatalogAnmelden(CLI::App& app);   // rwk catalogue [--json], rwk rows N
+void ApplyAnmelden(CLI::App& app);     // rwk apply --system N --structure S [--matchday FILE] [--csv] [-o FILE]
+void FullAnmelden(CLI::App& app);      // rwk full --structure S [--csv] [-o FILE]
 // rwk filter (FILE | --structure S) [--matchday F] [--signs ..] [--tendency ..] [--qf ..] [--congruence K] ...
 void FilterAnmelden(CLI::App& app);
-void CheckAnmelden(CLI::App& app);  // rwk check FILE [--json] [--holes]
+void CheckAnmelden(CLI::App& app);     // rwk check FILE [--json] [--holes]
 void DownloadAnmelden(CLI::App& app);  // rwk download DATE [--server URL] [--dir DIR] [--timeout S]
 // rwk merge LEFT RIGHT [--common] [-o FILE] [--json], rwk merge --dedupe FILE
 void MergeAnmelden(CLI::App& app);

@@ -2,42 +2,42 @@
 //   build/tools/fensterbilder ZIELORDNER
 // Runs against a temporary working folder, offscreen or on a real display alike.
 #include <QApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include "core/number_text.h"
 #include "systems/sys_intern.h"
 #include "ui/anwendung.h"
 #include "ui/hilfe_fenster.h"
+#include "ui/ohne_gewinn_dialog.h"
 #include "ui/optionen.h"
 #include "ui/plattform.h"
 #include "ui/qt_deutsch.h"
 #include "ui/skript_prompter.h"
-#include "ui/windows/tf_filter.h"
-#include "ui/ohne_gewinn_dialog.h"
-#include "ui/windows/tf_analyse.h"
 #include "ui/tippreihen_lesen.h"
+#include "ui/windows/tf_analyse.h"
 #include "ui/windows/tf_druck.h"
+#include "ui/windows/tf_filter.h"
+#include "ui/windows/tf_live.h"
 #include "ui/windows/tf_main.h"
+#include "ui/windows/tf_sptag.h"
 #include "ui/windows/tf_start.h"
 #include "ui/windows/tf_sysverw.h"
-#include <QComboBox>
 #include "ui/windows/tf_tippen.h"
 #include "ui/windows/tf_tippverw.h"
 #include "ui/windows/tf_zeigen.h"
-#include "ui/windows/tf_live.h"
-#include <QCheckBox>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QLineEdit>
-#include <QSlider>
-#include <QEventLoop>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include "ui/windows/tf_sptag.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -86,7 +86,8 @@ int main(int argc, char* argv[]) {
   }
   // The system window once more, with a small system proved.
   auto* system = static_cast<rw::ui::TFMain*>(anwendung.Fenster(FensterId::Main));
-  system->m1()->setPlainText(QStringLiteral("1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0"));
+  system->m1()->setPlainText(
+      QStringLiteral("1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0"));
   system->bsSkinSpeedButton1Click();
   speichern(system, QStringLiteral("FMain-bewiesen"));
   system->m1()->setPlainText(QStringLiteral("111111\n000000\n222222"));
@@ -106,8 +107,9 @@ int main(int argc, char* argv[]) {
   }
 
   // Three systems of the user saved, the last one with its mark; then the catalogue browser.
-  for (const char* reihen : {"1 1 0\n0 2 2\n2 0 1", "1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0",
-                             "11111\n11221\n12122\n12212\n21112\n21222\n22121\n22211"}) {
+  for (const char* reihen :
+       {"1 1 0\n0 2 2\n2 0 1", "1 1 1 0\n1 0 2 1\n1 2 0 2\n0 1 2 2\n0 0 0 0\n0 2 1 1\n2 1 0 1\n2 0 1 2\n2 2 2 0",
+        "11111\n11221\n12122\n12212\n21112\n21222\n22121\n22211"}) {
     system->m1()->setPlainText(QString::fromLatin1(reihen));
     system->bsSkinSpeedButton1Click();
     prompter.FrageAntwort(true);
@@ -144,8 +146,10 @@ int main(int argc, char* argv[]) {
   haupt->Aktion([&] { haupt->BFilter2Click(); });
   auto* filterFenster = static_cast<rw::ui::TFFilter*>(anwendung.Fenster(FensterId::Filter));
   // Spans that keep rows of the sample's six bankers "1".
-  for (const char* name : {"ed21", "ed31", "ed51", "ed61"}) filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("0"));
-  for (const char* name : {"ed12", "ed42"}) filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("11"));
+  for (const char* name : {"ed21", "ed31", "ed51", "ed61"})
+    filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+  for (const char* name : {"ed12", "ed42"})
+    filterFenster->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("11"));
   auto* qfMax = filterFenster->findChild<QSlider*>(QStringLiteral("sliderQF2"));
   qfMax->setValue(qfMax->maximum());
   filterFenster->findChild<QSlider*>(QStringLiteral("SliderKon"))->setValue(9);
@@ -275,7 +279,8 @@ int main(int argc, char* argv[]) {
   auto* druck = static_cast<rw::ui::TFDruck*>(anwendung.Fenster(FensterId::Druck));
   druck->Aktion([&] {
     druck->BAutoFillClick();
-    rw::ui::SpielscheinToGrid(anwendung.K(), druck->Reihen(), beispiele + QStringLiteral("Beispiel-Reihen.txt"), 13, true);
+    rw::ui::SpielscheinToGrid(anwendung.K(), druck->Reihen(), beispiele + QStringLiteral("Beispiel-Reihen.txt"), 13,
+                              true);
     druck->ReihenGeladen(QStringLiteral("Beispiel-Reihen.txt"));
   });
   speichern(druck, QStringLiteral("FDruck-ausgefuellt"));

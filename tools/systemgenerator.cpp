@@ -49,17 +49,17 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "systems/garantie.h"
 #include "sys_intern_datei.h"
+#include "systems/garantie.h"
 
 namespace {
 
 using rw::systems::SystemReihe;
 
 using rw::tools::Form;
+using rw::tools::FormAusName;
 using rw::tools::kAnzahl;
 using rw::tools::kNamen;
-using rw::tools::FormAusName;
 
 // The outcome space of a form: point x is a number in mixed radix, two-way positions (radix 2)
 // first, the last position varying fastest, as the proof numbers its outcomes.
@@ -534,9 +534,9 @@ int main(int argc, char** argv) {
   {
     std::vector<rw::tools::DateiEintrag> eintraege;
     for (const Ergebnis& e : alle) eintraege.push_back({e.name, e.form, e.reihen, e.garantie, e.satz});
-    const std::string text = rw::tools::SysInternDatei(
-        eintraege, "tools/systemgenerator.cpp",
-        "cmake --build build --target systemgenerator && ./build/systemgenerator data/");
+    const std::string text =
+        rw::tools::SysInternDatei(eintraege, "tools/systemgenerator.cpp",
+                                  "cmake --build build --target systemgenerator && ./build/systemgenerator data/");
     if (!rw::tools::SysInternSchreiben(argv[1], text)) {
       std::fprintf(stderr, "%s kann nicht geschrieben werden.\n", ziel.c_str());
       return 1;
@@ -544,7 +544,8 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "\nGarantierte Treffer:");
   for (int h = 13; h >= 0; --h)
-    if (nachRang[static_cast<std::size_t>(h)]) std::fprintf(stderr, "  %d: %d", h, nachRang[static_cast<std::size_t>(h)]);
+    if (nachRang[static_cast<std::size_t>(h)])
+      std::fprintf(stderr, "  %d: %d", h, nachRang[static_cast<std::size_t>(h)]);
   std::fprintf(stderr, "\n\"kue\"-Tabellen mit ihrem Rang: %d von %d\n", kueErreicht, kue);
   std::fprintf(stderr, "%s geschrieben in %.1f s\n", ziel.c_str(),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

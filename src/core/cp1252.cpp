@@ -11,9 +11,7 @@ namespace rw::core {
 namespace {
 
 // The bytes glibc's WINDOWS-1252 refuses; they map to U+0081 etc. here.
-constexpr bool IstUndefiniert(unsigned char b) {
-  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
+constexpr bool IstUndefiniert(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
 
 // One conversion descriptor per direction and thread, reset before each use.
 class Wandler {

@@ -21,11 +21,11 @@
 namespace rw::core {
 
 struct CivilDate {
-    int year;
-    int month;  // 1..12
-    int day;    // 1..31
+  int year;
+  int month;  // 1..12
+  int day;    // 1..31
 
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
 // Day counts of 1 Jan 0001 and of the day after 31 Dec 9999.
@@ -44,8 +44,7 @@ CivilDate DateFromDayCount(double dayCount);
 
 // Throws std::invalid_argument for an invalid date or a time outside
 // 00:00:00..23:59:59. Before 1899 the time is subtracted (see above).
-double DayCountFromDateTime(int year, int month, int day, int hour,
-                            int minute, int second);
+double DayCountFromDateTime(int year, int month, int day, int hour, int minute, int second);
 
 // 1 = Monday .. 7 = Sunday; 0 for NaN, infinities and values outside the
 // calendar. 30 Dec 1899 was a Saturday.
@@ -53,8 +52,7 @@ int DayOfWeekMondayFirst(double dayCount);
 
 // Weekday abbreviations, indexed by DayOfWeekMondayFirst(). Slot 0 is the
 // empty text so an invalid day count simply shows nothing.
-inline constexpr std::array<std::string_view, 8> WochenTage = {
-    "", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+inline constexpr std::array<std::string_view, 8> WochenTage = {"", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 // The display helpers below never throw: they are called from list and
 // print code, where a damaged value should show as an empty cell. They

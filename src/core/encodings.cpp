@@ -5,8 +5,7 @@
 namespace rw::core {
 
 int CountMenge(const std::uint8_t* bitmap, int byteCount) {
-  static constexpr std::array<std::uint8_t, 16> kNibbleBits = {0, 1, 1, 2, 1, 2, 2, 3,
-                                                               1, 2, 2, 3, 2, 3, 3, 4};
+  static constexpr std::array<std::uint8_t, 16> kNibbleBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
   int n = 0;
   for (int i = 0; i < byteCount; ++i) n += kNibbleBits[bitmap[i] & 0x0F] + kNibbleBits[bitmap[i] >> 4];
   return n;
@@ -14,12 +13,16 @@ int CountMenge(const std::uint8_t* bitmap, int byteCount) {
 
 std::optional<int> SignIndexOfChar(char c) {
   switch (c) {
-    case '1': return 1;
+    case '1':
+      return 1;
     case '0':
     case 'X':
-    case 'x': return 2;
-    case '2': return 3;
-    default: return std::nullopt;
+    case 'x':
+      return 2;
+    case '2':
+      return 3;
+    default:
+      return std::nullopt;
   }
 }
 

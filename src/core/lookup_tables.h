@@ -140,8 +140,7 @@ inline constexpr std::array<Farbe, 8> QFarben = {0,        0x008000, 0x00AA55, 0
 // Left edges of the five tick boxes of a match line of the on-screen slip.
 inline constexpr std::array<int, 6> kaestenX = {0, 32, 55, 78, 112, 136};
 // Vertical positions of the 13 match lines of the on-screen slip.
-inline constexpr std::array<int, 14> kaesteny = {0,   12,  38,  64,  90,  115, 140,
-                                                 166, 191, 218, 242, 267, 293, 319};
+inline constexpr std::array<int, 14> kaesteny = {0, 12, 38, 64, 90, 115, 140, 166, 191, 218, 242, 267, 293, 319};
 // Rows per slip offered by the "Tipps pro Schein" spinners.
 inline constexpr std::array<int, 7> tippsPro = {0, 8, 10, 12, 14, 16, 18};
 

@@ -12,25 +12,25 @@ namespace rw::core {
 
 // Pattern of one column of a set of rows (the system window's and the grids' `mimik`).
 struct TMimik {
-  std::int32_t anz = 0;                  // different signs in the column (1, 2 or 3)
-  std::array<std::uint8_t, 4> arr{};     // [1..3]: element codes of those signs, in order of use
-  bool bank = false;                     // anz = 1
-  bool zw = false;                       // anz = 2
-  bool dw = false;                       // anz = 3
-  Zeichenmenge m;                        // the sign characters seen in the column
+  std::int32_t anz = 0;               // different signs in the column (1, 2 or 3)
+  std::array<std::uint8_t, 4> arr{};  // [1..3]: element codes of those signs, in order of use
+  bool bank = false;                  // anz = 1
+  bool zw = false;                    // anz = 2
+  bool dw = false;                    // anz = 3
+  Zeichenmenge m;                     // the sign characters seen in the column
 };
 
 // Pattern of one match of a full system.
 struct TVollMimik {
   std::int32_t anz = 0;
-  std::array<std::string, 4> arrS;       // [1..3]: sign texts
-  std::array<std::int32_t, 4> arrI{};    // [1..3]: sign indexes 1..3
+  std::array<std::string, 4> arrS;     // [1..3]: sign texts
+  std::array<std::int32_t, 4> arrI{};  // [1..3]: sign indexes 1..3
 };
 
 // Pattern of one match of a tip structure.
 struct TStrkMimik {
   std::int32_t anz = 0;
-  std::array<std::uint8_t, 6> arr{};     // [1..5]
+  std::array<std::uint8_t, 6> arr{};  // [1..5]
   bool bank = false;
   bool zw = false;
   bool dw = false;

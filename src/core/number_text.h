@@ -16,10 +16,10 @@ namespace rw::core {
 // (for example U+202F narrow no-break space as thousands separator).
 // An empty `thousands` means "no grouping".
 struct NumberLocale {
-    std::string thousands;
-    std::string decimal;
+  std::string thousands;
+  std::string decimal;
 
-    friend bool operator==(const NumberLocale&, const NumberLocale&) = default;
+  friend bool operator==(const NumberLocale&, const NumberLocale&) = default;
 };
 
 // {".", ","}: the default, and the fallback whenever the system offers
@@ -38,8 +38,7 @@ NumberLocale FromSystem();
 // localeconv() strings; separators that are not valid UTF-8 are read as
 // Latin-1 (legacy 8-bit locales). Separate so it can be tested without
 // installed locales.
-NumberLocale NumberLocaleFromConventions(std::string_view localeName,
-                                         std::string_view decimal,
+NumberLocale NumberLocaleFromConventions(std::string_view localeName, std::string_view decimal,
                                          std::string_view thousands);
 
 // The process-wide locale behind the convenience overloads below. Set it
@@ -87,8 +86,7 @@ std::string Nachkommastellen(double x);
 // space-like thousands separator also accepts a plain space, no-break space
 // and narrow no-break space, since users cannot type the latter two.
 // No exponents; nullopt for anything else or on overflow.
-std::optional<double> ParseNumber(const std::string& text,
-                                  const NumberLocale& locale);
+std::optional<double> ParseNumber(const std::string& text, const NumberLocale& locale);
 std::optional<double> ParseNumber(const std::string& text);
 
 }  // namespace rw::core

@@ -32,8 +32,7 @@ void StringGrid::SetColCount(int cols) {
   std::vector<std::string> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
   const int keep = std::min(cols, cols_);
   for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < keep; ++c)
-      cells[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[Index(c, r)]);
+    for (int c = 0; c < keep; ++c) cells[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[Index(c, r)]);
   cells_ = std::move(cells);
   colWidths_.resize(static_cast<std::size_t>(cols), defaultColWidth_);
   cols_ = cols;

@@ -35,7 +35,7 @@ struct SpielAnzeige {
 };
 
 struct SpieltagAnzeige {
-  std::string datum;  // short date "dd.mm.yyyy"
+  std::string datum;                     // short date "dd.mm.yyyy"
   std::array<SpielAnzeige, 14> spiel{};  // [1..13]
 };
 
@@ -57,7 +57,7 @@ inline constexpr core::Farbe kFarbeAnpfiff = core::RGB(0xFF, 0xFF, 0xEC);
 
 // What the results window shows of one match when its results are saved.
 struct SpielErgebnis {
-  std::string heim;     // goal fields: a number, "E"/"A" (no goals result), or "", "-", "---"
+  std::string heim;  // goal fields: a number, "E"/"A" (no goals result), or "", "-", "---"
   std::string gast;
   std::string zeichen;  // result sign "1", "0", "2", or "", "-", "---" while open
   bool ende = false;

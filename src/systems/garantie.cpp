@@ -54,9 +54,8 @@ std::string SysBewertung(const Garantie& g) {
   if (!g.GewGar) {
     std::int64_t mitGewinn = 0;
     for (int h = 10; h <= 13; ++h) mitGewinn += g.tranz13[static_cast<std::size_t>(h)];
-    const double q = g.ausgaenge > 0
-                         ? static_cast<double>(g.ausgaenge - mitGewinn) / static_cast<double>(g.ausgaenge) * 100.0
-                         : 0.0;
+    const double q =
+        g.ausgaenge > 0 ? static_cast<double>(g.ausgaenge - mitGewinn) / static_cast<double>(g.ausgaenge) * 100.0 : 0.0;
     return "Das System garantiert keinen Gewinnrang. In " + core::Nachkommastellen(q) +
            " % der Fälle wird er verfehlt. Im \"schlimmsten\" Fall gibt es nur " + std::to_string(g.NiedrRang) +
            " Treffer.";
@@ -71,12 +70,16 @@ std::string SysBewertung(const Garantie& g) {
       satz += "sogar " + s13 + "-mal. Zusätzlich " + s12 + "-mal Rang 2, " + s11 + "-mal Rang 3 und " + s10 +
               "-mal Rang 4.";
       break;
-    case 12: satz += "mindestens " + s12 + "-mal. Zusätzlich " + s11 + "-mal Rang 3 und " + s10 + "-mal Rang 4."; break;
+    case 12:
+      satz += "mindestens " + s12 + "-mal. Zusätzlich " + s11 + "-mal Rang 3 und " + s10 + "-mal Rang 4.";
+      break;
     case 11:
       satz += "mindestens " + s11 + "-mal.";
       if (p.treffer[3] > 0) satz += " Zusätzlich " + s10 + "-mal Rang 4.";
       break;
-    default: satz += "mindestens " + s10 + "-mal."; break;
+    default:
+      satz += "mindestens " + s10 + "-mal.";
+      break;
   }
   return satz;
 }

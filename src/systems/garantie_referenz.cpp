@@ -64,7 +64,8 @@ std::vector<Preisprofil> GewinntabelleNachWerten(const std::vector<AusgangsBild>
         werte[a] = 0;
       }
     if (erster < bilder.size())
-      for (int k = 0; k < 4; ++k) p.treffer[static_cast<std::size_t>(k)] = bilder[erster].detail[static_cast<std::size_t>(13 - k)];
+      for (int k = 0; k < 4; ++k)
+        p.treffer[static_cast<std::size_t>(k)] = bilder[erster].detail[static_cast<std::size_t>(13 - k)];
     tabelle.push_back(p);
     z = werte.empty() ? 0 : *std::max_element(werte.begin(), werte.end());
   } while (z > 0);

@@ -36,8 +36,9 @@ std::vector<core::Reihe> GesMBilden(const core::Mimik& mimik) {
     ++e[static_cast<std::size_t>(k)];
     for (int j = k; j <= core::kSpiele; ++j) {
       const auto& m = mimik[static_cast<std::size_t>(j)];
-      teil[static_cast<std::size_t>(j)] = teil[static_cast<std::size_t>(j - 1)] |
-                                          core::CodeBit(m.arr[static_cast<std::size_t>(e[static_cast<std::size_t>(j)])]);
+      teil[static_cast<std::size_t>(j)] =
+          teil[static_cast<std::size_t>(j - 1)] |
+          core::CodeBit(m.arr[static_cast<std::size_t>(e[static_cast<std::size_t>(j)])]);
     }
   }
   return gesM;

@@ -12,10 +12,10 @@
 namespace rw::systems {
 
 struct Verarbeitung {
-  int code = 0;          // ProofMemo's result; 0 when the rows were proved
-  int zeile = 0;         // the offending row for code 1
-  std::string meldung;   // the refusal's message, empty for code 0
-  Rohsystem system;      // the captured system; empty when refused
+  int code = 0;                      // ProofMemo's result; 0 when the rows were proved
+  int zeile = 0;                     // the offending row for code 1
+  std::string meldung;               // the refusal's message, empty for code 0
+  Rohsystem system;                  // the captured system; empty when refused
   std::optional<Garantie> garantie;  // empty when refused or stopped
 };
 

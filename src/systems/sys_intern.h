@@ -45,8 +45,8 @@ PufSys SystemZuweisen(int nummer, int rows, int cols);
 struct TVSysGarantie {
   std::int32_t zw = 0;
   std::int32_t dw = 0;
-  std::int32_t tr = 0;                 // 2^zw * 3^dw
-  std::array<std::int32_t, 4> z{};     // z[j] = sum over a = 0..j of C(dw, a) 2^a C(zw, j - a)
+  std::int32_t tr = 0;              // 2^zw * 3^dw
+  std::array<std::int32_t, 4> z{};  // z[j] = sum over a = 0..j of C(dw, a) 2^a C(zw, j - a)
   bool operator==(const TVSysGarantie&) const = default;
 };
 
@@ -88,7 +88,8 @@ inline constexpr std::array<TVSysGarantie, kVSysGarantieAnz + 1> VSysGarantie = 
 // than 13 positions).
 constexpr int VSysGarantieNummer(int zw, int dw) {
   for (int i = 1; i <= kVSysGarantieAnz; ++i)
-    if (VSysGarantie[static_cast<std::size_t>(i)].zw == zw && VSysGarantie[static_cast<std::size_t>(i)].dw == dw) return i;
+    if (VSysGarantie[static_cast<std::size_t>(i)].zw == zw && VSysGarantie[static_cast<std::size_t>(i)].dw == dw)
+      return i;
   return 0;
 }
 

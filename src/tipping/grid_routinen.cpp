@@ -63,8 +63,10 @@ std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid) {
     std::vector<int> andere;
     for (int r = 1; r <= zeilen; ++r) {
       const int v = core::StrToInt(grid.Cells(i, r));
-      if (v >= 0 && v <= 2) bits |= 1u << v;
-      else if (std::find(andere.begin(), andere.end(), v) == andere.end()) andere.push_back(v);
+      if (v >= 0 && v <= 2)
+        bits |= 1u << v;
+      else if (std::find(andere.begin(), andere.end(), v) == andere.end())
+        andere.push_back(v);
       if (bits == 7u && andere.empty()) break;
     }
     const int anzahl = std::popcount(bits) + static_cast<int>(andere.size());
@@ -75,8 +77,10 @@ std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid) {
 
   MehrwegZahlen z;
   for (int i = 1; i <= core::kSpiele; ++i) {
-    if (bank[static_cast<std::size_t>(i)]) ++z.baenke;
-    else if (zwei[static_cast<std::size_t>(i)]) ++z.zw;
+    if (bank[static_cast<std::size_t>(i)])
+      ++z.baenke;
+    else if (zwei[static_cast<std::size_t>(i)])
+      ++z.zw;
   }
   bank[0] = zwei[0] = false;
   z.Baenke = bank;

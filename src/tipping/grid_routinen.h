@@ -39,9 +39,9 @@ struct MehrwegZahlen {
 };
 
 // Evaluates a row grid per match: a column whose cells hold one distinct value is a banker, two
-// distinct values a two-way (the window keeps the flags as Baenke[n] and ZWe[n] of its grid n). Cells are read as integers; each column is read until it has shown
-// 0, 1 and 2 or the last row is read. Nothing happens (nullopt) when cell [1, 1] is empty. A cell
-// that is not an integer throws core::KonvertierungsFehler before anything is changed.
+// distinct values a two-way (the window keeps the flags as Baenke[n] and ZWe[n] of its grid n). Cells are read as
+// integers; each column is read until it has shown 0, 1 and 2 or the last row is read. Nothing happens (nullopt) when
+// cell [1, 1] is empty. A cell that is not an integer throws core::KonvertierungsFehler before anything is changed.
 std::optional<MehrwegZahlen> Mehrwege(const core::StringGrid& grid);
 
 // Sorts the data rows (whole rows, row numbers included) by the integer value of a column,

@@ -12,7 +12,8 @@ namespace rw::tipping {
 
 std::string Ergaenzung::Meldung() const {
   switch (art) {
-    case Art::Leer: return "Diese Funktion setzt bestehende Tippreihen voraus.\r\rIch breche erst einmal ab.";
+    case Art::Leer:
+      return "Diese Funktion setzt bestehende Tippreihen voraus.\r\rIch breche erst einmal ab.";
     case Art::Vollsystem:
       return "Ein Vollsystem lässt sich im Rahmen der Tippstruktur nicht sinnvoll aufstocken.\r\rEs würde "
              "zwangsläufig zu doppelten Reihen führen.";
@@ -23,7 +24,8 @@ std::string Ergaenzung::Meldung() const {
     case Art::ZuWenige:
       return "Die Tippstruktur lässt keine ausreichende Anzahl weiterer Tippreihen zu.\r\rSollen die möglichen " +
              std::to_string(D()) + " Reihen hinzugefügt werden?";
-    case Art::Genug: return {};
+    case Art::Genug:
+      return {};
   }
   return {};
 }
@@ -59,15 +61,18 @@ Ergaenzung ErgaenzungPruefen(const core::StringGrid& grid, int vSysGarantieNr, i
   e.moeglich = std::move(alle);
 
   const int d = e.D();
-  if (d >= e.hinzu) e.art = Ergaenzung::Art::Genug;
-  else if (d == 0) e.art = Ergaenzung::Art::KeineWeitere;
-  else if (d == 1) e.art = Ergaenzung::Art::NurEine;
-  else e.art = Ergaenzung::Art::ZuWenige;
+  if (d >= e.hinzu)
+    e.art = Ergaenzung::Art::Genug;
+  else if (d == 0)
+    e.art = Ergaenzung::Art::KeineWeitere;
+  else if (d == 1)
+    e.art = Ergaenzung::Art::NurEine;
+  else
+    e.art = Ergaenzung::Art::ZuWenige;
   return e;
 }
 
-void ErgaenzungAnwenden(core::StringGrid& grid, const Ergaenzung& e, std::span<const std::int32_t> folge,
-                        int anzahl) {
+void ErgaenzungAnwenden(core::StringGrid& grid, const Ergaenzung& e, std::span<const std::int32_t> folge, int anzahl) {
   if (anzahl < 0 || anzahl > e.D() || static_cast<int>(folge.size()) < anzahl)
     throw std::invalid_argument("Mehr Reihen zu ergänzen als möglich");
   for (int i = 0; i < anzahl; ++i)

@@ -45,7 +45,6 @@ Ergaenzung ErgaenzungPruefen(const core::StringGrid& grid, int vSysGarantieNr, i
 // Appends `anzahl` rows to the grid: row h + i is moeglich[folge[i - 1]], with its centred row
 // number (width of column 0) and nothing in its other cells. folge is a permutation of
 // 0..D - 1 (the shuffled indexes); anzahl is at most D.
-void ErgaenzungAnwenden(core::StringGrid& grid, const Ergaenzung& e, std::span<const std::int32_t> folge,
-                        int anzahl);
+void ErgaenzungAnwenden(core::StringGrid& grid, const Ergaenzung& e, std::span<const std::int32_t> folge, int anzahl);
 
 }  // namespace rw::tipping

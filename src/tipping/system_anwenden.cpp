@@ -44,17 +44,23 @@ core::StrkMimik StrkMimikBilden(const Tippstruktur& s) {
 std::vector<core::Reihe> SystemReihenAnwenden(const core::StrkMimik& strk,
                                               const std::vector<std::vector<std::uint8_t>>& pufSys, int zw, int dw,
                                               int tr) {
-  const auto fehler = [](const std::string& t) { throw core::KonvertierungsFehler(t + "\r\rIch breche erst einmal ab."); };
+  const auto fehler = [](const std::string& t) {
+    throw core::KonvertierungsFehler(t + "\r\rIch breche erst einmal ab.");
+  };
 
   // The matches that take the system's positions: two-ways first, then three-ways, each in match order.
   std::vector<int> zwSpiele, dwSpiele;
   core::Reihe baenke = 0;
   for (int i = 1; i <= core::kSpiele; ++i) {
     const core::TStrkMimik& m = strk[static_cast<std::size_t>(i)];
-    if (m.anz == 2) zwSpiele.push_back(i);
-    else if (m.anz == 3) dwSpiele.push_back(i);
-    else if (m.arr[1] >= 1 && m.arr[1] <= 3) baenke |= core::CodeBit(core::Code(i, m.arr[1]));
-    else fehler("Spiel " + std::to_string(i) + " der Tippstruktur ist nicht angekreuzt.");
+    if (m.anz == 2)
+      zwSpiele.push_back(i);
+    else if (m.anz == 3)
+      dwSpiele.push_back(i);
+    else if (m.arr[1] >= 1 && m.arr[1] <= 3)
+      baenke |= core::CodeBit(core::Code(i, m.arr[1]));
+    else
+      fehler("Spiel " + std::to_string(i) + " der Tippstruktur ist nicht angekreuzt.");
   }
   if (static_cast<int>(zwSpiele.size()) != zw || static_cast<int>(dwSpiele.size()) != dw)
     fehler("Die Tippstruktur passt nicht zum gewählten System.");
@@ -65,7 +71,8 @@ std::vector<core::Reihe> SystemReihenAnwenden(const core::StrkMimik& strk,
   reihen.reserve(static_cast<std::size_t>(tr));
   for (int r = 0; r < tr; ++r) {
     const std::vector<std::uint8_t>& zeile = pufSys[static_cast<std::size_t>(r)];
-    if (static_cast<int>(zeile.size()) < zw + dw) fehler("Die Reihe " + std::to_string(r + 1) + " des Systems ist zu kurz.");
+    if (static_cast<int>(zeile.size()) < zw + dw)
+      fehler("Die Reihe " + std::to_string(r + 1) + " des Systems ist zu kurz.");
     core::Reihe reihe = baenke;
     int m = 0;
     for (int i : zwSpiele) {

@@ -29,13 +29,13 @@ std::string GridinZwischenablageText(const core::StringGrid& grid);
 // What reading the text of a tip-row file found.
 struct TippreihenText {
   enum class Art {
-    Reihen,      // the rows below
-    Leer,        // nothing to read: the message is shown, the grid is left without rows
-    Abgelehnt,   // refused: the message is shown, the grid stays as it was
+    Reihen,     // the rows below
+    Leer,       // nothing to read: the message is shown, the grid is left without rows
+    Abgelehnt,  // refused: the message is shown, the grid stays as it was
   };
   Art art = Art::Leer;
-  std::string meldung;         // the message to show (empty for rows)
-  bool editorOeffnen = false;  // the refusal asks to open the file in the text editor
+  std::string meldung;              // the message to show (empty for rows)
+  bool editorOeffnen = false;       // the refusal asks to open the file in the text editor
   std::vector<std::string> zeilen;  // the rows, 13 signs "1", "0", "2" joined by ","
 };
 
@@ -48,9 +48,9 @@ std::string ZeichenAnzahlMeldung(int zeile);
 
 // What SpielscheinToGrid did.
 struct EinleseErgebnis {
-  bool gefuellt = false;       // the grid was filled (also with no rows, for an empty file)
-  std::string meldung;         // a message to show, if any
-  bool editorOeffnen = false;  // open the file in the text editor
+  bool gefuellt = false;                // the grid was filled (also with no rows, for an empty file)
+  std::string meldung;                  // a message to show, if any
+  bool editorOeffnen = false;           // open the file in the text editor
   std::optional<matchday::QFWerte> qf;  // the quota factors written, if any
 };
 

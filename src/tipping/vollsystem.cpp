@@ -72,7 +72,8 @@ std::vector<core::Reihe> VollsystemReihen(const core::VollMimik& vm) {
     if (i < 1) break;
     ++e[static_cast<std::size_t>(i)];
     for (int j = i; j < core::kSpiele; ++j)
-      teil[static_cast<std::size_t>(j)] = teil[static_cast<std::size_t>(j - 1)] | bit(j, e[static_cast<std::size_t>(j)]);
+      teil[static_cast<std::size_t>(j)] =
+          teil[static_cast<std::size_t>(j - 1)] | bit(j, e[static_cast<std::size_t>(j)]);
     teil[core::kSpiele] = teil[core::kSpiele - 1];
   }
   return reihen;

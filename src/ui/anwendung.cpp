@@ -32,10 +32,9 @@ namespace rw::ui {
 
 namespace {
 // The windows made at start-up, in this order; the first is the program's main window.
-constexpr FensterId kStartFenster[] = {FensterId::Tippen,  FensterId::Main,    FensterId::Abbild,
-                                       FensterId::SpTag,   FensterId::SysVerw, FensterId::Filter,
-                                       FensterId::Analyse, FensterId::Tippverw, FensterId::Zeigen,
-                                       FensterId::Live};
+constexpr FensterId kStartFenster[] = {FensterId::Tippen,  FensterId::Main,   FensterId::Abbild,  FensterId::SpTag,
+                                       FensterId::SysVerw, FensterId::Filter, FensterId::Analyse, FensterId::Tippverw,
+                                       FensterId::Zeigen,  FensterId::Live};
 
 // Lets the event loop run for the given time, so fades and repaints are seen.
 void Warten(int ms) {
@@ -60,8 +59,8 @@ Anwendung::~Anwendung() {
 void Anwendung::Vorbereiten() {
   state_.live.firstgame = core::Now() + 100;
   state_.live.lastgame = 0;
-  state_.ordner = core::ArbeitsordnerBilden(plattform_.GetShellFolder().toStdString(),
-                                            std::getenv("REIHENWERK_HOME"), plattform_.TempOrdner().toStdString());
+  state_.ordner = core::ArbeitsordnerBilden(plattform_.GetShellFolder().toStdString(), std::getenv("REIHENWERK_HOME"),
+                                            plattform_.TempOrdner().toStdString());
   core::ArbeitsordnerAnlegen(state_.ordner);
   // The system catalogue: built-in systems, then the user's from the catalogue file.
   try {
@@ -95,7 +94,8 @@ void Anwendung::FensterErstellen() {
   // A saved system refreshes the catalogue browser's list.
   auto* system = qobject_cast<TFMain*>(Fenster(FensterId::Main));
   auto* verwaltung = qobject_cast<TFSysVerw*>(Fenster(FensterId::SysVerw));
-  if (system && verwaltung) QObject::connect(system, &TFMain::KatalogGeaendert, verwaltung, &TFSysVerw::KatalogAnzeigen);
+  if (system && verwaltung)
+    QObject::connect(system, &TFMain::KatalogGeaendert, verwaltung, &TFSysVerw::KatalogAnzeigen);
   // Saving or deleting a system refreshes the main window's system list.
   if (TFTippen* haupt = Hauptfenster()) {
     if (system) QObject::connect(system, &TFMain::KatalogGeaendert, haupt, &TFTippen::KatalogAnzeigen);
@@ -117,20 +117,48 @@ QWidget* Anwendung::Erstellen(FensterId id) {
   Kontext& k = *kontext_;
   QWidget* w = nullptr;
   switch (id) {
-    case FensterId::Tippen: w = new TFTippen(k); break;
-    case FensterId::Main: w = new TFMain(k); break;
-    case FensterId::Abbild: w = new TFAbbild(k); break;
-    case FensterId::SpTag: w = new TFspTag(k); break;
-    case FensterId::SysVerw: w = new TFSysVerw(k); break;
-    case FensterId::Filter: w = new TFFilter(k); break;
-    case FensterId::Analyse: w = new TFAnalyse(k); break;
-    case FensterId::Tippverw: w = new TFTippverw(k); break;
-    case FensterId::Zeigen: w = new TFZeigen(k); break;
-    case FensterId::Live: w = new TFLive(k); break;
-    case FensterId::Druck: w = new TFDruck(k); break;
-    case FensterId::Update: w = new TFUpdate(k); break;
-    case FensterId::Kalender: w = new TFKalender(k); break;
-    case FensterId::Info: w = new TFInfo(Fenster(FensterId::Tippen)); break;
+    case FensterId::Tippen:
+      w = new TFTippen(k);
+      break;
+    case FensterId::Main:
+      w = new TFMain(k);
+      break;
+    case FensterId::Abbild:
+      w = new TFAbbild(k);
+      break;
+    case FensterId::SpTag:
+      w = new TFspTag(k);
+      break;
+    case FensterId::SysVerw:
+      w = new TFSysVerw(k);
+      break;
+    case FensterId::Filter:
+      w = new TFFilter(k);
+      break;
+    case FensterId::Analyse:
+      w = new TFAnalyse(k);
+      break;
+    case FensterId::Tippverw:
+      w = new TFTippverw(k);
+      break;
+    case FensterId::Zeigen:
+      w = new TFZeigen(k);
+      break;
+    case FensterId::Live:
+      w = new TFLive(k);
+      break;
+    case FensterId::Druck:
+      w = new TFDruck(k);
+      break;
+    case FensterId::Update:
+      w = new TFUpdate(k);
+      break;
+    case FensterId::Kalender:
+      w = new TFKalender(k);
+      break;
+    case FensterId::Info:
+      w = new TFInfo(Fenster(FensterId::Tippen));
+      break;
   }
   fenster_[id] = w;
   return w;

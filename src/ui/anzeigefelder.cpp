@@ -62,8 +62,9 @@ int Platzbedarf(const QLabel* feld, const QFontMetrics& schrift, const QString& 
   // aligned to; centred text has none.
   int einzug = 0;
   if (feld->alignment() & (Qt::AlignLeft | Qt::AlignRight))
-    einzug = feld->indent() >= 0 ? feld->indent()
-                                 : (feld->frameWidth() > 0 ? feld->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    einzug = feld->indent() >= 0
+                 ? feld->indent()
+                 : (feld->frameWidth() > 0 ? feld->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
   return rand + einzug + breite;
 }
 

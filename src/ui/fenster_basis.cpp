@@ -54,8 +54,7 @@ QToolButton* FensterBasis::Knopf(const QString& objektName, const QString& text,
   return b;
 }
 
-QToolButton* FensterBasis::Knopf(const QString& objektName, Symbol s, const QString& hinweis,
-                                 std::function<void()> f) {
+QToolButton* FensterBasis::Knopf(const QString& objektName, Symbol s, const QString& hinweis, std::function<void()> f) {
   QToolButton* b = NeuerKnopf(objektName, std::move(f));
   b->setIcon(SymbolIcon(s));
   b->setToolTip(hinweis);
@@ -67,8 +66,7 @@ QToolButton* FensterBasis::FensterKnopf(const QString& objektName, const QString
   return Knopf(objektName, text, [this, ziel] { k_.fenster.Zeigen(ziel); });
 }
 
-QToolButton* FensterBasis::FensterKnopf(const QString& objektName, Symbol s, const QString& hinweis,
-                                        FensterId ziel) {
+QToolButton* FensterBasis::FensterKnopf(const QString& objektName, Symbol s, const QString& hinweis, FensterId ziel) {
   return Knopf(objektName, s, hinweis, [this, ziel] { k_.fenster.Zeigen(ziel); });
 }
 

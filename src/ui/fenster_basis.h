@@ -55,7 +55,8 @@ class FensterBasis : public QMainWindow {
   // Buttons that show other windows, left to right.
   void FensterKnoepfe(std::initializer_list<Leistenknopf> knoepfe);
   // The right end of the tool bar: optionally the web banner, then pin and help.
-  void LeisteAbschliessen(const QString& bannerName = {}, const QString& pinName = QStringLiteral("bsSkinSpeedButton13"),
+  void LeisteAbschliessen(const QString& bannerName = {},
+                          const QString& pinName = QStringLiteral("bsSkinSpeedButton13"),
                           const QString& hilfeName = QStringLiteral("bsSkinSpeedButton5"));
   // Pushes what follows to the right edge of the tool bar.
   void Rechtsbuendig();

@@ -27,7 +27,8 @@ class ZellDelegate final : public QStyledItemDelegate {
   explicit ZellDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const ZellStil stil = view_->Maler() ? view_->Maler()(view_->Modell()->GridSpalte(index.column()), index.row() + 1) : ZellStil{};
+    const ZellStil stil =
+        view_->Maler() ? view_->Maler()(view_->Modell()->GridSpalte(index.column()), index.row() + 1) : ZellStil{};
     const QRect r = option.rect;
     p->save();
     p->setClipRect(r);
@@ -41,9 +42,15 @@ class ZellDelegate final : public QStyledItemDelegate {
       const QRect textRect = r.adjusted(2, 2, -3, 0);
       int flags = Qt::AlignTop | Qt::TextSingleLine;
       switch (stil.ausrichtung) {
-        case ZellStil::Ausrichtung::Links: flags |= Qt::AlignLeft; break;
-        case ZellStil::Ausrichtung::Rechts: flags |= Qt::AlignRight; break;
-        case ZellStil::Ausrichtung::Mitte: flags |= Qt::AlignHCenter; break;
+        case ZellStil::Ausrichtung::Links:
+          flags |= Qt::AlignLeft;
+          break;
+        case ZellStil::Ausrichtung::Rechts:
+          flags |= Qt::AlignRight;
+          break;
+        case ZellStil::Ausrichtung::Mitte:
+          flags |= Qt::AlignHCenter;
+          break;
       }
       const QRect ziel = stil.ausrichtung == ZellStil::Ausrichtung::Mitte ? r.adjusted(0, 2, 0, 0) : textRect;
       p->drawText(ziel, flags, ZellText(text, QFontMetrics(f), ziel.width()));
@@ -148,7 +155,8 @@ void GridView::SpalteFuer(int col, const QStringList& texte) {
   if (breite == grid_.ColWidth(col)) return;
   grid_.SetColWidth(col, breite);
   for (int r = 0; r < zeilen; ++r)
-    if (!grid_.Cells(col, r).empty()) grid_.SetCell(col, r, core::ZelleposString(OhneEinzug(grid_.Cells(col, r)), breite, grid_));
+    if (!grid_.Cells(col, r).empty())
+      grid_.SetCell(col, r, core::ZelleposString(OhneEinzug(grid_.Cells(col, r)), breite, grid_));
   model_->Aktualisieren();
   FormUebernehmen();
 }

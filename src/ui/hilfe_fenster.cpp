@@ -43,8 +43,8 @@ QString SeitenTitel(const QString& qrcUrl) {
   QFile f(QUrl(qrcUrl).path().prepend(QLatin1Char(':')));
   if (!f.open(QIODevice::ReadOnly)) return qrcUrl;
   const QString html = QString::fromUtf8(f.readAll());
-  const auto m = QRegularExpression(QStringLiteral("<h1>(.*?)</h1>"), QRegularExpression::DotMatchesEverythingOption)
-                     .match(html);
+  const auto m =
+      QRegularExpression(QStringLiteral("<h1>(.*?)</h1>"), QRegularExpression::DotMatchesEverythingOption).match(html);
   QTextDocument doc;
   doc.setHtml(m.hasMatch() ? m.captured(1) : qrcUrl);
   return doc.toPlainText().simplified();

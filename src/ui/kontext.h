@@ -18,8 +18,20 @@ class Plattform;
 // The windows of the program, in the order they are created at start-up, then those created
 // on first use.
 enum class FensterId {
-  Tippen, Main, Abbild, SpTag, SysVerw, Filter, Analyse, Tippverw, Zeigen, Live,
-  Druck, Update, Kalender, Info
+  Tippen,
+  Main,
+  Abbild,
+  SpTag,
+  SysVerw,
+  Filter,
+  Analyse,
+  Tippverw,
+  Zeigen,
+  Live,
+  Druck,
+  Update,
+  Kalender,
+  Info
 };
 
 // Showing windows and help: implemented by the application, used by every tool bar.

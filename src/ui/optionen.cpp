@@ -12,8 +12,8 @@ namespace {
 void Pruefen(QSettings& ini) {
   ini.sync();
   if (ini.status() != QSettings::NoError)
-    throw std::runtime_error(("Die Einstellungsdatei \"" + ini.fileName() +
-                              "\" kann nicht geschrieben werden.").toStdString());
+    throw std::runtime_error(
+        ("Die Einstellungsdatei \"" + ini.fileName() + "\" kann nicht geschrieben werden.").toStdString());
 }
 
 QString Schluessel(const QString& abschnitt, const QString& schluessel) {

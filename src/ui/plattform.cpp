@@ -39,8 +39,8 @@ bool Plattform::AdresseOeffnen(const QString& url) { return QDesktopServices::op
 bool Plattform::TabelleOeffnen(const QString& datei) { return QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); }
 
 bool Plattform::TaschenrechnerStarten() {
-  for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc",
-                           "calc.exe"}) {
+  for (const char* name :
+       {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc", "calc.exe"}) {
     const QString exe = QStandardPaths::findExecutable(QString::fromLatin1(name));
     if (!exe.isEmpty() && QProcess::startDetached(exe, {})) return true;
   }

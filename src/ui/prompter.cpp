@@ -84,9 +84,12 @@ Antwort QtPrompter::FrageMitAbbrechen(const QString& text) {
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
-    case QMessageBox::Yes: return Antwort::Ja;
-    case QMessageBox::No: return Antwort::Nein;
-    default: return Antwort::Abbrechen;
+    case QMessageBox::Yes:
+      return Antwort::Ja;
+    case QMessageBox::No:
+      return Antwort::Nein;
+    default:
+      return Antwort::Abbrechen;
   }
 }
 

@@ -25,8 +25,8 @@ int Y(int spiel) { return rw::core::kaesteny[static_cast<std::size_t>(spiel)]; }
 TKreuz::TKreuz(int tag, QWidget* parent) : QLabel(QStringLiteral("X"), parent), tag_(tag) {
   setObjectName(QStringLiteral("VKreuz%1").arg(tag));
   QFont f;
-  f.setFamilies({QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Arial Rounded MT"),
-                 QStringLiteral("DejaVu Sans")});
+  f.setFamilies(
+      {QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Arial Rounded MT"), QStringLiteral("DejaVu Sans")});
   f.setPointSize(12);
   f.setBold(true);
   setFont(f);

@@ -1,11 +1,11 @@
 // rwk catalogue and rwk rows, run as a user runs them, on a working folder of their own.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "rwk_lauf.h"
@@ -38,7 +38,8 @@ class RwkKatalog : public ::testing::Test {
     std::string b(180, '\0');
     const int werte[] = {bk, zw, dw, tr, nRang};
     for (int f = 0; f < 5; ++f)
-      for (int i = 0; i < 4; ++i) b[static_cast<std::size_t>(4 * f + i)] = static_cast<char>((werte[f] >> (8 * i)) & 0xFF);
+      for (int i = 0; i < 4; ++i)
+        b[static_cast<std::size_t>(4 * f + i)] = static_cast<char>((werte[f] >> (8 * i)) & 0xFF);
     b[20] = gar ? 1 : 0;
     b[21] = intern ? 1 : 0;
     b[22] = static_cast<char>(fn.size());
@@ -90,7 +91,8 @@ TEST_F(RwkKatalog, JsonListsTheBuiltInSystemsOnAFreshFolder) {
 
 TEST_F(RwkKatalog, RowsOfBuiltInAndUserSystems) {
   // A catalogue of another program (two built-in records) and one user system.
-  const std::string akte = Record(8, 5, 0, 8, 12, true, true, "", "alt") + Record(9, 0, 4, 9, 12, true, true, "", "alt") +
+  const std::string akte = Record(8, 5, 0, 8, 12, true, true, "", "alt") +
+                           Record(9, 0, 4, 9, 12, true, true, "", "alt") +
                            Record(11, 1, 1, 2, 12, true, false, "qwertz", "Mein System");
   Schreiben(home_ / "SysAkte.rwk", akte);
   Schreiben(home_ / "SysPool" / "qwertz", "4,1\r\n5,3\r\n");

@@ -21,9 +21,9 @@ struct Lauf {
 };
 
 struct Aufruf {
-  std::string home;                     // REIHENWERK_HOME; empty: as the test runs
-  std::optional<std::string> eingabe;   // standard input; none: the test's own
-  bool fehlerApart = false;             // standard error into Lauf::fehler, not into the output
+  std::string home;                    // REIHENWERK_HOME; empty: as the test runs
+  std::optional<std::string> eingabe;  // standard input; none: the test's own
+  bool fehlerApart = false;            // standard error into Lauf::fehler, not into the output
 };
 
 // Runs rwk with the arguments as written on a command line.

@@ -40,12 +40,13 @@ TEST(RwkProof, JsonOfOneRowOverTwoThreeWays) {
   const Lauf l = Rwk("proof --json", "1 1\n1 1\n");
   ASSERT_EQ(l.status, 0) << l.aus;
   // Identical rows: no two-way or three-way position is left.
-  EXPECT_EQ(l.aus,
-            "{\"baenke\": 13, \"zw\": 0, \"dw\": 0, \"reihen\": 2, \"ausgaenge\": 1, \"uebersicht\": [[13, 1], [12, 0], "
-            "[11, 0], [10, 0], [9, 0], [8, 0], [7, 0], [6, 0], [5, 0], [4, 0], [3, 0], [2, 0], [1, 0], [0, 0]], "
-            "\"gewinntabelle\": [[2, 0, 0, 0, 1]], \"niedr_rang\": 13, \"hoch_rang\": 13, \"gew_gar\": true, \"satz\": "
-            "\"Das System garantiert den 1. Gewinnrang und zwar sogar 2-mal. Zusätzlich --mal Rang 2, --mal Rang 3 "
-            "und --mal Rang 4.\"}\n");
+  EXPECT_EQ(
+      l.aus,
+      "{\"baenke\": 13, \"zw\": 0, \"dw\": 0, \"reihen\": 2, \"ausgaenge\": 1, \"uebersicht\": [[13, 1], [12, 0], "
+      "[11, 0], [10, 0], [9, 0], [8, 0], [7, 0], [6, 0], [5, 0], [4, 0], [3, 0], [2, 0], [1, 0], [0, 0]], "
+      "\"gewinntabelle\": [[2, 0, 0, 0, 1]], \"niedr_rang\": 13, \"hoch_rang\": 13, \"gew_gar\": true, \"satz\": "
+      "\"Das System garantiert den 1. Gewinnrang und zwar sogar 2-mal. Zusätzlich --mal Rang 2, --mal Rang 3 "
+      "und --mal Rang 4.\"}\n");
 }
 
 TEST(RwkProof, JsonWithoutGuarantee) {
@@ -95,8 +96,9 @@ TEST(RwkProof, RefusalsGoToStandardErrorWithStatusOne) {
     const char* meldung;
   } faelle[] = {
       {"", "Das Textfeld ist leer, es gibt nichts zu verarbeiten."},
-      {"1,0,2\n1,0,2,1\n", "Bitte korrigieren: Die erste Reihe ist 5 Zeichen lang, Reihe 2 hingegen 7 Zeichen.\n\nIch "
-                           "breche erst einmal ab."},
+      {"1,0,2\n1,0,2,1\n",
+       "Bitte korrigieren: Die erste Reihe ist 5 Zeichen lang, Reihe 2 hingegen 7 Zeichen.\n\nIch "
+       "breche erst einmal ab."},
       {"1 0 2 3\n", "Es werden vier Platzhalter (1 0 2 3) verwendet"},
       {"11111111111111\n", "Die Reihen haben mehr als 13 Positionen."},
   };

@@ -58,9 +58,9 @@ TEST(QAnzeige, DecimalsBySize) {
     double qf;
     const char* text;
   } faelle[] = {
-      {0.0123, "0,012"}, {1, "1,000"},    {9.9994, "9,999"},      {9.9996, "10,000"}, {10, "10,00"},
-      {99.994, "99,99"}, {99.996, "100,00"}, {100, "100,0"},     {194.62, "194,6"},  {1234.5, "1.234,5"},
-      {1594323, "1.594.323,0"},
+      {0.0123, "0,012"}, {1, "1,000"},        {9.9994, "9,999"},        {9.9996, "10,000"},
+      {10, "10,00"},     {99.994, "99,99"},   {99.996, "100,00"},       {100, "100,0"},
+      {194.62, "194,6"}, {1234.5, "1.234,5"}, {1594323, "1.594.323,0"},
   };
   for (const auto& f : faelle) EXPECT_EQ(QAnzeige(f.qf), f.text) << f.qf;
 }
@@ -70,15 +70,32 @@ TEST(QFS, ClassBoundariesAndThousandsSeparators) {
     const char* text;
     int klasse;
   } faelle[] = {
-      {"0,000", 1},  {"0,999", 1}, {"1", 2},      {"1,000", 2},   {"4,999", 2}, {"5,000", 3},  {"9,999", 3},
-      {"10,00", 4},  {"24,99", 4}, {"25,00", 5},  {"49,99", 5},   {"50,00", 6}, {"99,99", 6},  {"100", 7},
-      {"100,0", 7},  {"1.234,5", 7}, {"12.345.678,9", 7},
+      {"0,000", 1},
+      {"0,999", 1},
+      {"1", 2},
+      {"1,000", 2},
+      {"4,999", 2},
+      {"5,000", 3},
+      {"9,999", 3},
+      {"10,00", 4},
+      {"24,99", 4},
+      {"25,00", 5},
+      {"49,99", 5},
+      {"50,00", 6},
+      {"99,99", 6},
+      {"100", 7},
+      {"100,0", 7},
+      {"1.234,5", 7},
+      {"12.345.678,9", 7},
       // Not a number: no colour.
-      {"", 0},       {"abc", 0},   {"1.5", 0},
+      {"", 0},
+      {"abc", 0},
+      {"1.5", 0},
   };
   for (const auto& f : faelle) EXPECT_EQ(QFS(f.text), f.klasse) << f.text;
   // A value and its text agree on the class.
-  for (double qf : {0.5, 1.0, 4.2, 7.0, 12.0, 30.0, 60.0, 100.0, 2500.0}) EXPECT_EQ(QFS(QAnzeige(qf)), QFKlasse(qf)) << qf;
+  for (double qf : {0.5, 1.0, 4.2, 7.0, 12.0, 30.0, 60.0, 100.0, 2500.0})
+    EXPECT_EQ(QFS(QAnzeige(qf)), QFKlasse(qf)) << qf;
 }
 
 TEST(QFschreiben, WritesColumnAndKeepsValuesAndExtremes) {
@@ -129,8 +146,9 @@ TEST(QFschreiben, NothingHappensOrChangesWhenItCannotRun) {
     QFschreiben(kaputt, 14, sp);
     FAIL();
   } catch (const core::KonvertierungsFehler& e) {
-    EXPECT_STREQ(e.what(), "Reihe 2 hat in Spiel 13 kein Tippzeichen (1, 0 oder 2), ihr Quotenfaktor kann nicht "
-                           "berechnet werden.");
+    EXPECT_STREQ(e.what(),
+                 "Reihe 2 hat in Spiel 13 kein Tippzeichen (1, 0 oder 2), ihr Quotenfaktor kann nicht "
+                 "berechnet werden.");
   }
   unveraendert(kaputt, "kaputt");
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/day_count.h"
 #include "core/file_io.h"
@@ -20,16 +20,16 @@ using Bytes = std::vector<std::uint8_t>;
 class Ordner : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rw_spieltag_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("rw_spieltag_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Pfad(const char* name) const { return (dir_ / name).string(); }
   static void Schreiben(const std::string& pfad, const Bytes& b) {
-    std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(pfad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
   }
   fs::path dir_;
 };
@@ -156,9 +156,9 @@ TEST(TippSpieltagUebernehmen, MatchLinesAsShown) {
 ErgebnisStand Stand() {
   ErgebnisStand e;
   for (int a = 1; a <= 13; ++a) e.spiel[static_cast<std::size_t>(a)] = {"1", "0", "1", true};
-  e.spiel[1] = {"E", "E", "1", true};      // no result in goals
+  e.spiel[1] = {"E", "E", "1", true};  // no result in goals
   e.spiel[2] = {"A", " 2 ", "2", true};
-  e.spiel[3] = {"", "---", "", false};     // not started
+  e.spiel[3] = {"", "---", "", false};  // not started
   e.spiel[4] = {"-", "0", "0", false};
   e.Umsatz = 1184920;
   e.Quoten = {0, 31564.7, 1270.4, 98.5, 11.2};

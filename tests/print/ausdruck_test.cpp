@@ -20,30 +20,73 @@ struct Fall {
 };
 
 const std::vector<Fall>& Faelle() {
-  static const std::vector<Fall> faelle = {
-      {0, 6, [](TAusdruck& a) -> auto& { return a.FelderAnz; }},
-      {4, 1, [](TAusdruck& a) -> auto& { return a.Reihen; }},
-      {8, 76, [](TAusdruck& a) -> auto& { return a.Abstandh; }},
-      {12, 480, [](TAusdruck& a) -> auto& { return a.Abstandv; }},
-      {16, -5, [](TAusdruck& a) -> auto& { return a.HKorrektur; }},
-      {20, 3, [](TAusdruck& a) -> auto& { return a.VKorrektur; }},
-      {24, -1, [](TAusdruck& a) -> auto& { return a.ScheinNr[kX]; }},
-      {28, 1850, [](TAusdruck& a) -> auto& { return a.ScheinNr[kY]; }},
-      {32, 200, [](TAusdruck& a) -> auto& { return a.Kreuz[1][1][1][kX]; }},
-      {36, 210, [](TAusdruck& a) -> auto& { return a.Kreuz[1][1][1][kY]; }},
-      {40, 238, [](TAusdruck& a) -> auto& { return a.Kreuz[1][1][2][kX]; }},
-      {48, 276, [](TAusdruck& a) -> auto& { return a.Kreuz[1][1][3][kX]; }},
-      {60, 250, [](TAusdruck& a) -> auto& { return a.Kreuz[1][2][1][kY]; }},
-      {344, 400, [](TAusdruck& a) -> auto& { return a.Kreuz[2][1][1][kX]; }},
-      {3464, -1, [](TAusdruck& a) -> auto& { return a.Kreuz[12][1][1][kX]; }},
-      {3772, 786, [](TAusdruck& a) -> auto& { return a.Kreuz[12][13][3][kY]; }},
-      {3776, 1500, [](TAusdruck& a) -> auto& { return a.ZusatzKreuze[1][1][kX]; }},
-      {3780, 90, [](TAusdruck& a) -> auto& { return a.ZusatzKreuze[1][1][kY]; }},
-      {3784, 1540, [](TAusdruck& a) -> auto& { return a.ZusatzKreuze[1][2][kX]; }},
-      {3792, 1600, [](TAusdruck& a) -> auto& { return a.ZusatzKreuze[2][1][kX]; }},
-      {3836, -1, [](TAusdruck& a) -> auto& { return a.ZusatzKreuze[4][2][kY]; }},
-  };
-  return faelle;
+  static const std::vector<Fall> faelle = {{0, 6, [](TAusdruck & a) -> auto& {return a.FelderAnz;
+}
+}  // namespace
+, {4, 1, [](TAusdruck& a) -> auto& {return a.Reihen;
+}  // namespace rw::print
+}
+, {8, 76, [](TAusdruck& a) -> auto& {return a.Abstandh;
+}
+}
+, {12, 480, [](TAusdruck& a) -> auto& {return a.Abstandv;
+}
+}
+, {16, -5, [](TAusdruck& a) -> auto& {return a.HKorrektur;
+}
+}
+, {20, 3, [](TAusdruck& a) -> auto& {return a.VKorrektur;
+}
+}
+, {24, -1, [](TAusdruck& a) -> auto& {return a.ScheinNr[kX];
+}
+}
+, {28, 1850, [](TAusdruck& a) -> auto& {return a.ScheinNr[kY];
+}
+}
+, {32, 200, [](TAusdruck& a) -> auto& {return a.Kreuz[1][1][1][kX];
+}
+}
+, {36, 210, [](TAusdruck& a) -> auto& {return a.Kreuz[1][1][1][kY];
+}
+}
+, {40, 238, [](TAusdruck& a) -> auto& {return a.Kreuz[1][1][2][kX];
+}
+}
+, {48, 276, [](TAusdruck& a) -> auto& {return a.Kreuz[1][1][3][kX];
+}
+}
+, {60, 250, [](TAusdruck& a) -> auto& {return a.Kreuz[1][2][1][kY];
+}
+}
+, {344, 400, [](TAusdruck& a) -> auto& {return a.Kreuz[2][1][1][kX];
+}
+}
+, {3464, -1, [](TAusdruck& a) -> auto& {return a.Kreuz[12][1][1][kX];
+}
+}
+, {3772, 786, [](TAusdruck& a) -> auto& {return a.Kreuz[12][13][3][kY];
+}
+}
+, {3776, 1500, [](TAusdruck& a) -> auto& {return a.ZusatzKreuze[1][1][kX];
+}
+}
+, {3780, 90, [](TAusdruck& a) -> auto& {return a.ZusatzKreuze[1][1][kY];
+}
+}
+, {3784, 1540, [](TAusdruck& a) -> auto& {return a.ZusatzKreuze[1][2][kX];
+}
+}
+, {3792, 1600, [](TAusdruck& a) -> auto& {return a.ZusatzKreuze[2][1][kX];
+}
+}
+, {3836, -1, [](TAusdruck& a) -> auto& {return a.ZusatzKreuze[4][2][kY];
+}
+}
+,
+}
+;
+return faelle;
 }
 
 TEST(TAusdruck, ReadsAndWritesAtTheStatedOffsets) {

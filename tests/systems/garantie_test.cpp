@@ -56,13 +56,14 @@ TEST_F(GarantieTest, TransformAgreesWithReferenceOnRandomSystems) {
     int zw, dw, reihenMin, reihenMax;
   };
   // Bankers present and absent, two-ways only, three-ways only, tiny and thin systems.
-  const Fall faelle[] = {{0, 0, 1, 4},  {1, 0, 1, 3},   {0, 1, 1, 3},   {5, 0, 1, 12}, {0, 5, 1, 30},
-                         {3, 3, 2, 40}, {7, 2, 1, 60},  {2, 7, 5, 120}, {13, 0, 1, 40}, {0, 8, 1, 3},
+  const Fall faelle[] = {{0, 0, 1, 4},    {1, 0, 1, 3},   {0, 1, 1, 3},   {5, 0, 1, 12},  {0, 5, 1, 30},
+                         {3, 3, 2, 40},   {7, 2, 1, 60},  {2, 7, 5, 120}, {13, 0, 1, 40}, {0, 8, 1, 3},
                          {4, 5, 20, 200}, {9, 4, 30, 90}, {6, 7, 10, 60}};
   for (const Fall& fall : faelle) {
     const Systemform form{fall.zw, fall.dw};
     for (int wiederholung = 0; wiederholung < 6; ++wiederholung) {
-      const int anzahl = fall.reihenMin + static_cast<int>(rng() % static_cast<unsigned>(fall.reihenMax - fall.reihenMin + 1));
+      const int anzahl =
+          fall.reihenMin + static_cast<int>(rng() % static_cast<unsigned>(fall.reihenMax - fall.reihenMin + 1));
       std::vector<SystemReihe> rows;
       for (int i = 0; i < anzahl; ++i) rows.push_back(ZufallsReihe(form, rng));
       // Duplicates: repeat some rows.
@@ -127,14 +128,16 @@ TEST_F(GarantieTest, SentenceTails) {
   g.tranz13[12] = 10;
   g.gewinntabelle = {{{0, 1, 0, 2}, 10}};
   GarantieProof(g);
-  EXPECT_EQ(SysBewertung(g), "Das System garantiert den 2. Gewinnrang und zwar mindestens 1-mal. Zusätzlich --mal Rang 3 "
-                             "und 2-mal Rang 4.");
+  EXPECT_EQ(SysBewertung(g),
+            "Das System garantiert den 2. Gewinnrang und zwar mindestens 1-mal. Zusätzlich --mal Rang 3 "
+            "und 2-mal Rang 4.");
   // Rank 3 with rank-4 rows in the worst case.
   g.tranz13 = {};
   g.tranz13[11] = 10;
   g.gewinntabelle = {{{0, 0, 2, 1234}, 10}};
   GarantieProof(g);
-  EXPECT_EQ(SysBewertung(g), "Das System garantiert den 3. Gewinnrang und zwar mindestens 2-mal. Zusätzlich 1.234-mal Rang 4.");
+  EXPECT_EQ(SysBewertung(g),
+            "Das System garantiert den 3. Gewinnrang und zwar mindestens 2-mal. Zusätzlich 1.234-mal Rang 4.");
   // Rank 4.
   g.tranz13 = {};
   g.tranz13[10] = 10;
@@ -149,8 +152,9 @@ TEST_F(GarantieTest, NoGuaranteeNamesTheMissedShareAndTheWorstCase) {
   EXPECT_FALSE(g.GewGar);
   EXPECT_EQ(g.NiedrRang, 9);
   EXPECT_EQ(g.tranz13[9], 16);
-  EXPECT_EQ(SysBewertung(g), "Das System garantiert keinen Gewinnrang. In 19,75 % der Fälle wird er verfehlt. Im "
-                             "\"schlimmsten\" Fall gibt es nur 9 Treffer.");
+  EXPECT_EQ(SysBewertung(g),
+            "Das System garantiert keinen Gewinnrang. In 19,75 % der Fälle wird er verfehlt. Im "
+            "\"schlimmsten\" Fall gibt es nur 9 Treffer.");
   // The prize table lists only the outcomes with a prize.
   std::int64_t gelistet = 0;
   for (const auto& p : g.gewinntabelle) gelistet += p.ausgaenge;

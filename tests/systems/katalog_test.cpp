@@ -32,16 +32,53 @@ TEST(KatalogFiltern, FiltersInOrderOfTheSelection) {
     std::vector<int> erwartet;
   } faelle[] = {
       {"none", {}, {0, 1, 2, 3, 4}},
-      {"structure 5/3/5", filter([](SystemFilter& s) { s.bank = s.zw = s.dw = true; s.bankWahl = 5; s.zwWahl = 3; s.dwWahl = 5; }), {0, 1}},
-      {"DW 5", filter([](SystemFilter& s) { s.dw = true; s.dwWahl = 5; }), {0, 1, 4}},
-      {"rows 0 - 12", filter([](SystemFilter& s) { s.reihen = true; s.reihenWahl = 0; }), {1, 2}},
-      {"rows 0 - 120 overlaps", filter([](SystemFilter& s) { s.reihen = true; s.reihenWahl = 6; }), {0, 1, 2}},
+      {"structure 5/3/5",
+       filter([](SystemFilter& s) {
+         s.bank = s.zw = s.dw = true;
+         s.bankWahl = 5;
+         s.zwWahl = 3;
+         s.dwWahl = 5;
+       }),
+       {0, 1}},
+      {"DW 5",
+       filter([](SystemFilter& s) {
+         s.dw = true;
+         s.dwWahl = 5;
+       }),
+       {0, 1, 4}},
+      {"rows 0 - 12",
+       filter([](SystemFilter& s) {
+         s.reihen = true;
+         s.reihenWahl = 0;
+       }),
+       {1, 2}},
+      {"rows 0 - 120 overlaps",
+       filter([](SystemFilter& s) {
+         s.reihen = true;
+         s.reihenWahl = 6;
+       }),
+       {0, 1, 2}},
       {"rows checked, no range", filter([](SystemFilter& s) { s.reihen = true; }), {0, 1, 2, 3, 4}},
       {"ZW checked, nothing chosen", filter([](SystemFilter& s) { s.zw = true; }), {}},
-      {"rank 2", filter([](SystemFilter& s) { s.garantie = true; s.garantieWahl = 0; }), {2}},
-      {"rank 3", filter([](SystemFilter& s) { s.garantie = true; s.garantieWahl = 1; }), {0, 2}},
+      {"rank 2",
+       filter([](SystemFilter& s) {
+         s.garantie = true;
+         s.garantieWahl = 0;
+       }),
+       {2}},
+      {"rank 3",
+       filter([](SystemFilter& s) {
+         s.garantie = true;
+         s.garantieWahl = 1;
+       }),
+       {0, 2}},
       {"guarantee, nothing chosen: rank 4", filter([](SystemFilter& s) { s.garantie = true; }), {0, 1, 2, 3}},
-      {"unchecked choices count for nothing", filter([](SystemFilter& s) { s.bankWahl = 1; s.garantieWahl = 0; }), {0, 1, 2, 3, 4}},
+      {"unchecked choices count for nothing",
+       filter([](SystemFilter& s) {
+         s.bankWahl = 1;
+         s.garantieWahl = 0;
+       }),
+       {0, 1, 2, 3, 4}},
   };
   for (const auto& f : faelle) EXPECT_EQ(k.Filtern(f.f), f.erwartet) << f.name;
   EXPECT_EQ(ReihenItems().front(), "0 - 12");

@@ -77,10 +77,10 @@ TEST(Mimikerfassen, TwoWaysFirstThenThreeWaysBankersDropped) {
     bool zw, dw;
     const char* zeichen;  // the signs of m
   } erwartet[] = {
-      {1, true, false, "12"},    // column 3
-      {2, true, false, "02"},    // column 5
-      {3, false, true, "102"},   // column 1
-      {4, false, true, "102"},   // column 4
+      {1, true, false, "12"},   // column 3
+      {2, true, false, "02"},   // column 5
+      {3, false, true, "102"},  // column 1
+      {4, false, true, "102"},  // column 4
   };
   for (const auto& e : erwartet) {
     const core::TMimik& m = st.mimik[e.position];
@@ -127,9 +127,8 @@ TEST(MimikErfassen, TwoWayCodesInTheOrderOneTwoZero) {
     char erstes, zweites;  // signs in the order of the rows
     std::array<int, 3> arr;
   } faelle[] = {
-      {'1', '0', {10, 11, 0}}, {'0', '1', {10, 11, 0}},
-      {'0', '2', {12, 11, 0}}, {'2', '0', {12, 11, 0}},
-      {'1', '2', {10, 12, 0}}, {'2', '1', {10, 12, 0}},
+      {'1', '0', {10, 11, 0}}, {'0', '1', {10, 11, 0}}, {'0', '2', {12, 11, 0}},
+      {'2', '0', {12, 11, 0}}, {'1', '2', {10, 12, 0}}, {'2', '1', {10, 12, 0}},
   };
   for (const auto& f : faelle) {
     std::string a = "1111111111111", b = a;
@@ -148,10 +147,18 @@ TEST(MimikErfassen, BankerCodeAndThreeWayCodesInMatchOrder) {
   // Match 1 banker "1", 2 two-way 1/0, 3 three-way, 4 two-way 0/2, 5..12 bankers "2", 13 three-way
   // whose "X" in the last row comes after all three signs and is not looked at.
   MimikErfassen(Gitter({
-                    "1110" "22222222" "2",
-                    "1002" "22222222" "0",
-                    "1122" "22222222" "1",
-                    "1102" "22222222" "X",
+                    "1110"
+                    "22222222"
+                    "2",
+                    "1002"
+                    "22222222"
+                    "0",
+                    "1122"
+                    "22222222"
+                    "1",
+                    "1102"
+                    "22222222"
+                    "X",
                 }),
                 mimik);
   struct Erwartet {
@@ -159,8 +166,8 @@ TEST(MimikErfassen, BankerCodeAndThreeWayCodesInMatchOrder) {
     int anz;
     std::array<int, 3> arr;
   } erwartet[] = {
-      {1, 1, {1, 0, 0}},     {2, 2, {4, 5, 0}},     {3, 3, {7, 8, 9}},     {4, 2, {12, 11, 0}},
-      {5, 1, {15, 0, 0}},    {12, 1, {36, 0, 0}},   {13, 3, {37, 38, 39}},
+      {1, 1, {1, 0, 0}},  {2, 2, {4, 5, 0}},   {3, 3, {7, 8, 9}},     {4, 2, {12, 11, 0}},
+      {5, 1, {15, 0, 0}}, {12, 1, {36, 0, 0}}, {13, 3, {37, 38, 39}},
   };
   for (const auto& e : erwartet) {
     const core::TMimik& m = mimik[e.k];

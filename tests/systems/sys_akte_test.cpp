@@ -43,8 +43,8 @@ TEST(TSysAkte, ReadsAndWritesAtTheStatedOffsets) {
 
 TEST(TSysAkte, TakesTheFirstRecordAndIgnoresBytesAfterTheTextLength) {
   Bytes b = Akte();
-  b[29 + 1 + 31] = 'X';        // behind notiz's length
-  b[179] = 'Y';                // last byte of notiz's capacity
+  b[29 + 1 + 31] = 'X';  // behind notiz's length
+  b[179] = 'Y';          // last byte of notiz's capacity
   const Bytes sauber = b;
   b.insert(b.end(), {9, 9, 9});  // start of a second record
   const TSysAkte a = TSysAkte::Lesen(b);

@@ -52,10 +52,8 @@ TEST_F(Sortierung, DecimalSortThenRowNumberSortRestoresTheOrder) {
 }
 
 TEST_F(Sortierung, EqualValuesReverseWhenAscendingKeepWhenDescending) {
-  core::StringGrid g = Gitter({{"1111111111111", "5,000"},
-                               {"2222222222222", "1,000"},
-                               {"0000000000000", "5,000"},
-                               {"1111111111112", "5,000"}});
+  core::StringGrid g = Gitter(
+      {{"1111111111111", "5,000"}, {"2222222222222", "1,000"}, {"0000000000000", "5,000"}, {"1111111111112", "5,000"}});
   GridSortierungDezi(g, 14, false);
   EXPECT_EQ(Nummern(g), (std::vector<int>{2, 4, 3, 1}));
   GridSortierung(g, 0, false);
@@ -102,7 +100,15 @@ TEST_F(Sortierung, UnsortableColumnsLeaveTheGridAsItWas) {
 
 TEST(Mehrwege, ColumnsWithOneTwoOrThreeSignsAndTheCounters) {
   // Match 1 banker "1"; 2 two-way 1/0; 3 two-way 0/2; 4 three-way; 5 banker "2"; the rest "0".
-  core::StringGrid g = Gitter({{"11012" "00000000", ""}, {"10202" "00000000", ""}, {"11222" "00000000", ""}});
+  core::StringGrid g = Gitter({{"11012"
+                                "00000000",
+                                ""},
+                               {"10202"
+                                "00000000",
+                                ""},
+                               {"11222"
+                                "00000000",
+                                ""}});
   const auto z = Mehrwege(g);
   ASSERT_TRUE(z);
   EXPECT_EQ(z->baenke, 10);

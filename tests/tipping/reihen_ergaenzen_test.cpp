@@ -57,9 +57,7 @@ std::set<core::Reihe> Menge(const core::StringGrid& g) {
 }
 
 TEST(ErgaenzungPruefen, RowsMissingToFillTheLastSlip) {
-  const struct {
-    int h, tps, hinzu;
-  } faelle[] = {{20, 12, 4}, {24, 12, 12}, {3, 8, 5}, {17, 18, 1}, {18, 18, 18}};
+  const struct { int h, tps, hinzu; } faelle[] = {{20, 12, 4}, {24, 12, 12}, {3, 8, 5}, {17, 18, 1}, {18, 18, 18}};
   for (const auto& f : faelle) {
     const Ergaenzung e = ErgaenzungPruefen(Gitter(Erste(f.h)), 0, f.tps);
     EXPECT_EQ(e.art, Ergaenzung::Art::Genug) << f.h;
@@ -91,7 +89,8 @@ TEST(ErgaenzungPruefen, RefusalsAndQuestions) {
   // Three of four held: only one more.
   Ergaenzung eine = ErgaenzungPruefen(Gitter({r("1011111111111"), r("0111111111111"), r("1111111111111")}), 0, 8);
   EXPECT_EQ(eine.art, Ergaenzung::Art::NurEine);
-  EXPECT_EQ(eine.Meldung(), "Die Tippstruktur lässt nur noch eine weitere Tippreihe zu.\r\rSoll sie hinzugefügt werden?");
+  EXPECT_EQ(eine.Meldung(),
+            "Die Tippstruktur lässt nur noch eine weitere Tippreihe zu.\r\rSoll sie hinzugefügt werden?");
   EXPECT_EQ(core::TextAusReihe(eine.moeglich[0]), "0011111111111");
 }
 
@@ -117,8 +116,8 @@ TEST(ErgaenzungAnwenden, AddedRowsAreNewAndDistinct) {
 TEST(ErgaenzungPruefen, RowsHeldTwiceAreCountedOnce) {
   // Four rows over two two-ways, one of them twice: 1 further row possible, not 0.
   const auto r = [](const char* t) { return *core::ReiheAusText(t); };
-  const Ergaenzung e = ErgaenzungPruefen(
-      Gitter({r("1011111111111"), r("0111111111111"), r("1111111111111"), r("1111111111111")}), 0, 8);
+  const Ergaenzung e =
+      ErgaenzungPruefen(Gitter({r("1011111111111"), r("0111111111111"), r("1111111111111"), r("1111111111111")}), 0, 8);
   EXPECT_EQ(e.art, Ergaenzung::Art::NurEine);
   ASSERT_EQ(e.D(), 1);
   EXPECT_EQ(core::TextAusReihe(e.moeglich[0]), "0011111111111");

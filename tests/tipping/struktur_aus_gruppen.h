@@ -12,8 +12,7 @@ namespace rw::tipping {
 inline Tippstruktur Struktur(const std::vector<std::string>& gruppen) {
   Tippstruktur s;
   for (int i = 1; i <= 13; ++i)
-    for (char c : gruppen[static_cast<std::size_t>(i - 1)])
-      s.KreuzVerwerten(i, c == '1' ? 1 : c == '0' ? 2 : 3, true);
+    for (char c : gruppen[static_cast<std::size_t>(i - 1)]) s.KreuzVerwerten(i, c == '1' ? 1 : c == '0' ? 2 : 3, true);
   return s;
 }
 

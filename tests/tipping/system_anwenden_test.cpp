@@ -29,16 +29,43 @@ TEST(SystemReihenAnwenden, PositionsLieOnTwoWaysThenThreeWaysInMatchOrder) {
   const std::vector<core::Reihe> r = SystemReihenAnwenden(strk, puf, 3, 2, 2);
   ASSERT_EQ(r.size(), 2u);
   // Match 2 its lower sign, 7 and 9 their higher, 4 the sign "1", 11 the sign "2".
-  EXPECT_EQ(core::TextAusReihe(r[0]), "1" "1" "0" "1" "0" "0" "2" "0" "2" "0" "2" "0" "2");
+  EXPECT_EQ(core::TextAusReihe(r[0]),
+            "1"
+            "1"
+            "0"
+            "1"
+            "0"
+            "0"
+            "2"
+            "0"
+            "2"
+            "0"
+            "2"
+            "0"
+            "2");
   // And the other way round; a two-way on "0" and "2" maps 4 to "0".
-  EXPECT_EQ(core::TextAusReihe(r[1]), "1" "0" "0" "0" "0" "0" "1" "0" "0" "0" "1" "0" "2");
+  EXPECT_EQ(core::TextAusReihe(r[1]),
+            "1"
+            "0"
+            "0"
+            "0"
+            "0"
+            "0"
+            "1"
+            "0"
+            "0"
+            "0"
+            "1"
+            "0"
+            "2");
 }
 
 TEST(SystemReihenAnwenden, BuiltInSystemOneOnAStructure) {
   // VEW50_8: five two-ways, here matches 9..13 on "1"/"0", bankers "2".
   std::vector<std::string> g(13, "2");
   for (int i = 8; i < 13; ++i) g[static_cast<std::size_t>(i)] = "10";
-  const std::vector<core::Reihe> r = SystemReihenAnwenden(StrkMimikBilden(Struktur(g)), systems::SystemZuweisen(1, 8, 5), 5, 0, 8);
+  const std::vector<core::Reihe> r =
+      SystemReihenAnwenden(StrkMimikBilden(Struktur(g)), systems::SystemZuweisen(1, 8, 5), 5, 0, 8);
   const char* erwartet[] = {"11111", "11001", "10100", "10010", "01110", "01000", "00101", "00011"};
   ASSERT_EQ(r.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(core::TextAusReihe(r[i]), std::string("22222222") + erwartet[i]);
@@ -61,7 +88,8 @@ TEST(SystemReihenAnwenden, RefusesSystemRowsThatDoNotFit) {
       {"two-way code at a three-way", {{4, 5}}, 1, 1, 1},
       {"zero", {{4, 0}}, 1, 1, 1},
   };
-  for (const auto& f : faelle) EXPECT_THROW(SystemReihenAnwenden(strk, f.puf, f.zw, f.dw, f.tr), core::KonvertierungsFehler) << f.name;
+  for (const auto& f : faelle)
+    EXPECT_THROW(SystemReihenAnwenden(strk, f.puf, f.zw, f.dw, f.tr), core::KonvertierungsFehler) << f.name;
   EXPECT_EQ(SystemReihenAnwenden(strk, {{5, 3}}, 1, 1, 1).size(), 1u);
 }
 
@@ -89,7 +117,8 @@ TEST(AnwendenPruefen, RefusalsInOrder) {
   const std::string beides =
       "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an oder wählen Sie ein zur Tippstruktur "
       "passendes System.\r\rIch breche erst einmal ab.";
-  const std::string passend = "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an.\r\rIch breche erst einmal ab.";
+  const std::string passend =
+      "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an.\r\rIch breche erst einmal ab.";
   const std::string unvollst =
       "Bitte kreuzen Sie eine Tippstruktur mit maximal 10 Banken an und wählen Sie dann ein passendes System "
       "aus.\r\rIch breche erst einmal ab.";

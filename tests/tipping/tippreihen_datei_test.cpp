@@ -111,7 +111,8 @@ TEST(TippreihenAusText, TolerantReadingGivesTheCommaForm) {
       {"tabs", "1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t2\t1\n2\t2\t2\t0\t0\t0\t1\t1\t1\t2\t0\t1\t1\n"},
       {"no separators", "1021021021021\r\n2220001112011\r\n"},
       {"X and x", "1X21x21X21x21\n222XXX1112011\n"},
-      {"empty lines and trailing separator", "\r\n1,0,2,1,0,2,1,0,2,1,0,2,1,\r\n\r\n  \r\n2,2,2,0,0,0,1,1,1,2,0,1,1,\r\n\r\n"},
+      {"empty lines and trailing separator",
+       "\r\n1,0,2,1,0,2,1,0,2,1,0,2,1,\r\n\r\n  \r\n2,2,2,0,0,0,1,1,1,2,0,1,1,\r\n\r\n"},
       {"comma and blank", "1, 0, 2, 1, 0, 2, 1, 0, 2, 1, 0, 2, 1\n2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 0, 1, 1\n"},
   };
   for (const auto& f : faelle) {

@@ -44,8 +44,7 @@ TEST(Tippstruktur, QuickButtonsAndFullSystemSize) {
   EXPECT_EQ(t.dw(), 13);
   EXPECT_EQ(t.Vollsystemreihen(), 1594323);
   EXPECT_EQ(VollsystemText(t.Vollsystemreihen()), "1.594.323");
-  EXPECT_EQ(VollButtonText(VollsystemText(t.Vollsystemreihen())),
-            "1.594.323 Tippreihen als Voll-System generieren");
+  EXPECT_EQ(VollButtonText(VollsystemText(t.Vollsystemreihen())), "1.594.323 Tippreihen als Voll-System generieren");
   EXPECT_TRUE(t.allesGekr());
 
   t.AlleSetzen(true, true, false);
@@ -117,20 +116,17 @@ TEST(ScheinKlick, BoxesMarkerColumnsAndGaps) {
     Art art;
     int spiel, kasten;
   } faelle[] = {
-      {31, 12, Art::Kreuz, 1, 1},    // one pixel left of the box still counts
-      {48, 28, Art::Kreuz, 1, 1},    // bottom right corner
-      {30, 12, Art::Nichts, 0, 0},   // left of it
-      {49, 20, Art::Nichts, 0, 0},   // between boxes 1 and 2
-      {54, 38, Art::Kreuz, 2, 2},
-      {77, 100, Art::Kreuz, 4, 3},
-      {94, 335, Art::Kreuz, 13, 3},
-      {95, 20, Art::Nichts, 0, 0},   // right of box 3, left of 96
-      {60, 29, Art::Nichts, 0, 0},   // between match lines 1 and 2
-      {60, 336, Art::Nichts, 0, 0},  // below match line 13
-      {60, 5, Art::Nichts, 0, 0},    // above match line 1
-      {96, 20, Art::Nichts, 0, 0},   // the gap before the markers does nothing
-      {102, 20, Art::Nichts, 0, 0},
-      {108, 20, Art::Nichts, 0, 0},
+      {31, 12, Art::Kreuz, 1, 1},   // one pixel left of the box still counts
+      {48, 28, Art::Kreuz, 1, 1},   // bottom right corner
+      {30, 12, Art::Nichts, 0, 0},  // left of it
+      {49, 20, Art::Nichts, 0, 0},  // between boxes 1 and 2
+      {54, 38, Art::Kreuz, 2, 2},     {77, 100, Art::Kreuz, 4, 3},
+      {94, 335, Art::Kreuz, 13, 3},   {95, 20, Art::Nichts, 0, 0},  // right of box 3, left of 96
+      {60, 29, Art::Nichts, 0, 0},                                  // between match lines 1 and 2
+      {60, 336, Art::Nichts, 0, 0},                                 // below match line 13
+      {60, 5, Art::Nichts, 0, 0},                                   // above match line 1
+      {96, 20, Art::Nichts, 0, 0},                                  // the gap before the markers does nothing
+      {102, 20, Art::Nichts, 0, 0},   {108, 20, Art::Nichts, 0, 0},
       {109, 20, Art::Hinweis, 0, 0},  // the marker columns, anywhere
       {140, 340, Art::Hinweis, 0, 0},
   };

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "state/app_state.h"
 #include "core/routines.h"
+#include "state/app_state.h"
 #include "struktur_aus_gruppen.h"
 #include "systems/sys_intern.h"
 #include "tipping/reihen_ergaenzen.h"
@@ -13,7 +13,9 @@
 namespace rw::tipping {
 namespace {
 
-std::vector<std::string> Gleich(const char* g, int n = 13) { return std::vector<std::string>(static_cast<std::size_t>(n), g); }
+std::vector<std::string> Gleich(const char* g, int n = 13) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), g);
+}
 
 std::string GridReihe(const core::StringGrid& g, int r) {
   std::string s;
@@ -23,8 +25,8 @@ std::string GridReihe(const core::StringGrid& g, int r) {
 
 TEST(VMimik, SignsInBoxOrder) {
   auto gruppen = Gleich("1");
-  gruppen[1] = "02";   // two-way on "0" and "2"
-  gruppen[2] = "21";   // ticked in another order: box order all the same
+  gruppen[1] = "02";  // two-way on "0" and "2"
+  gruppen[2] = "21";  // ticked in another order: box order all the same
   gruppen[3] = "102";
   gruppen[4] = "2";
   const core::VollMimik vm = VMimikBilden(Struktur(gruppen));
@@ -114,7 +116,8 @@ TEST(VollsystemEntwickeln, ThirteenBankersIsOneRowWithoutGuaranteeEntry) {
   // Adding rows is then allowed, and finds no further row.
   const Ergaenzung e = ErgaenzungPruefen(g, 0, 12);
   EXPECT_EQ(e.art, Ergaenzung::Art::KeineWeitere);
-  EXPECT_EQ(e.Meldung(), "Die Tippstruktur lässt keine einzige weitere Tippreihe zu.\r\rIch muss die Aktion daher abbrechen");
+  EXPECT_EQ(e.Meldung(),
+            "Die Tippstruktur lässt keine einzige weitere Tippreihe zu.\r\rIch muss die Aktion daher abbrechen");
 }
 
 TEST(VollsystemGarantieNr, EntriesForThreeToThirteenPositions) {

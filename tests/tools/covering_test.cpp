@@ -29,7 +29,8 @@ Profil SchlechtesterAusgang(const Code& c) {
   const Raum raum(c.zw, c.dw);
   std::vector<Profil> a(static_cast<std::size_t>(raum.N), Profil{});
   for (int w : c.worte)
-    for (int d = 0; d < 4; ++d) raum.Sphaere(w, d, -1, [&](int x) { ++a[static_cast<std::size_t>(x)][static_cast<std::size_t>(d)]; });
+    for (int d = 0; d < 4; ++d)
+      raum.Sphaere(w, d, -1, [&](int x) { ++a[static_cast<std::size_t>(x)][static_cast<std::size_t>(d)]; });
   return *std::min_element(a.begin(), a.end());
 }
 

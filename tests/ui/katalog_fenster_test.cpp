@@ -71,7 +71,9 @@ class KatalogFensterTest : public QObject {
     for (int i = 0; i < verw_->ComboSys()->count(); ++i) l << verw_->ComboSys()->itemText(i);
     return l;
   }
-  int SysPool() const { return static_cast<int>(QDir(t_->Pfad(QStringLiteral("SysPool"))).entryList(QDir::Files).size()); }
+  int SysPool() const {
+    return static_cast<int>(QDir(t_->Pfad(QStringLiteral("SysPool"))).entryList(QDir::Files).size());
+  }
 
   // A working folder holding the built-in systems and four user systems before the start.
   void MitVierEigenen() {
@@ -102,7 +104,8 @@ class KatalogFensterTest : public QObject {
 
   void freshStartShowsTheBuiltInSystemsAndAnEmptyBrowser() {
     Starten();
-    QCOMPARE(t_->app->Start()->findChild<QLabel*>(QStringLiteral("LSysAnz"))->text(), QStringLiteral("297 Systeme inside"));
+    QCOMPARE(t_->app->Start()->findChild<QLabel*>(QStringLiteral("LSysAnz"))->text(),
+             QStringLiteral("297 Systeme inside"));
     QCOMPARE(verw_->ComboSys()->count(), 0);
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("0"));
     QCOMPARE(verw_->LComboTitel()->text(), QStringLiteral("Sämtliche Systeme"));
@@ -178,7 +181,8 @@ class KatalogFensterTest : public QObject {
   void browserListsFiltersShowsAndDeletes() {
     MitVierEigenen();
     Starten();
-    QCOMPARE(t_->app->Start()->findChild<QLabel*>(QStringLiteral("LSysAnz"))->text(), QStringLiteral("297 + 4 Systeme"));
+    QCOMPARE(t_->app->Start()->findChild<QLabel*>(QStringLiteral("LSysAnz"))->text(),
+             QStringLiteral("297 + 4 Systeme"));
     QCOMPARE(verw_->LAnz()->text(), QStringLiteral("4"));
     QCOMPARE(Liste().first(), QStringLiteral("10 Bänke, 0 ZW, 3 DW in 3 Reihen"));
     QCOMPARE(verw_->slWahl1(), (QStringList{"297", "298", "299", "300"}));

@@ -82,7 +82,9 @@ class PrompterTest : public QObject {
     const struct {
       Qt::Key taste;
       Antwort erwartet;
-    } faelle[] = {{Qt::Key_Escape, Antwort::Abbrechen}, {Qt::Key_J, Antwort::Ja}, {Qt::Key_N, Antwort::Nein},
+    } faelle[] = {{Qt::Key_Escape, Antwort::Abbrechen},
+                  {Qt::Key_J, Antwort::Ja},
+                  {Qt::Key_N, Antwort::Nein},
                   {Qt::Key_Return, Antwort::Nein}};  // J and N: the buttons' mnemonics
     for (const auto& f : faelle) {
       Aktivieren(&erstes_);  // the closed box handed activation on as the platform chose

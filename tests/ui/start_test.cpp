@@ -92,7 +92,8 @@ class StartTest : public QObject {
       QCOMPARE(w->objectName(), QString::fromLatin1(f.name));
       QCOMPARE(w->HilfeKontext(), f.hilfe);
       // The download window carries the program's name alone.
-      QCOMPARE(w->windowTitle(), f.id == FensterId::SpTag ? QStringLiteral("Reihenwerk") : QStringLiteral("Reihenwerk 1.4.1.0"));
+      QCOMPARE(w->windowTitle(),
+               f.id == FensterId::SpTag ? QStringLiteral("Reihenwerk") : QStringLiteral("Reihenwerk 1.4.1.0"));
       int mitBild = 0;
       for (auto* b : w->Werkzeugleiste()->findChildren<QToolButton*>()) mitBild += !b->icon().isNull();
       QVERIFY2(mitBild >= 2, f.name);  // at least pin and help
@@ -107,10 +108,11 @@ class StartTest : public QObject {
       const char* knopf;
       FensterId ziel;
     } faelle[] = {
-        {"BFSpTagVerw", FensterId::SpTag}, {"BLive", FensterId::Live},          {"BAngeln", FensterId::Main},
-        {"BAnalyse", FensterId::Analyse},  {"BFilter1", FensterId::Filter},     {"bsSkinSpeedButton5", FensterId::Tippverw},
-        {"BDruck", FensterId::Druck},      {"bsSkinSpeedButton3", FensterId::SysVerw}, {"BZeigen", FensterId::Zeigen},
-        {"bsSkinSpeedButton2", FensterId::Update},
+        {"BFSpTagVerw", FensterId::SpTag}, {"BLive", FensterId::Live},
+        {"BAngeln", FensterId::Main},      {"BAnalyse", FensterId::Analyse},
+        {"BFilter1", FensterId::Filter},   {"bsSkinSpeedButton5", FensterId::Tippverw},
+        {"BDruck", FensterId::Druck},      {"bsSkinSpeedButton3", FensterId::SysVerw},
+        {"BZeigen", FensterId::Zeigen},    {"bsSkinSpeedButton2", FensterId::Update},
     };
     for (const auto& f : faelle) {
       QToolButton* b = Knopf(haupt, f.knopf);

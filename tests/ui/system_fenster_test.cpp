@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -140,9 +140,10 @@ class SystemFensterTest : public QObject {
       return QList<int>{fenster_->m1()->width(), fenster_->m2()->width(), fenster_->g3View()->x(),
                         fenster_->g3View()->height()};
     };
-    Verarbeiten(QStringLiteral("11111\n11112\n11121\n11122\n11211\n11212\n11221\n11222\n12111\n12112\n12121\n"
-                               "12122\n12211\n12212\n12221\n12222\n21111\n21112\n21121\n21122\n21211\n21212\n"
-                               "21221\n21222\n22111\n22112\n22121\n22122\n22211\n22212\n22221\n22222"));
+    Verarbeiten(
+        QStringLiteral("11111\n11112\n11121\n11122\n11211\n11212\n11221\n11222\n12111\n12112\n12121\n"
+                       "12122\n12211\n12212\n12221\n12222\n21111\n21112\n21121\n21122\n21211\n21212\n"
+                       "21221\n21222\n22111\n22112\n22121\n22122\n22211\n22212\n22221\n22222"));
     QVERIFY(!fenster_->PHinweis()->isVisible());
     const QList<int> ohne = lage();
     Verarbeiten(QStringLiteral("1 1 1 1 1 1\n0 0 0 0 0 0\n2 2 2 2 2 2"));

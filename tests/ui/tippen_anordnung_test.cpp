@@ -27,8 +27,10 @@ bool Ganz(const QLabel* l) {
 }
 
 QString Beschreibung(const QLabel* l) {
-  return QStringLiteral("%1 \"%2\": %3 px Text in %4 px").arg(l->objectName(), l->text()).arg(
-      l->fontMetrics().horizontalAdvance(l->text())).arg(l->contentsRect().width());
+  return QStringLiteral("%1 \"%2\": %3 px Text in %4 px")
+      .arg(l->objectName(), l->text())
+      .arg(l->fontMetrics().horizontalAdvance(l->text()))
+      .arg(l->contentsRect().width());
 }
 
 }  // namespace

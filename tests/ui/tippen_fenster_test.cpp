@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "state/app_state.h"
 #include "core/lookup_tables.h"
+#include "state/app_state.h"
 #include "test_anwendung.h"
 #include "ui/optionen.h"
 #include "ui/qt_text.h"
@@ -32,7 +32,8 @@ DateiWahl Wahl(const QString& datei) { return DateiWahl{{datei}, 1}; }
 
 // Box of a match line on the slip, its centre.
 QPoint Kasten(int spiel, int kasten) {
-  return {rw::core::kaestenX[static_cast<std::size_t>(kasten)] + 8, rw::core::kaesteny[static_cast<std::size_t>(spiel)] + 8};
+  return {rw::core::kaestenX[static_cast<std::size_t>(kasten)] + 8,
+          rw::core::kaesteny[static_cast<std::size_t>(spiel)] + 8};
 }
 
 }  // namespace
@@ -56,7 +57,9 @@ class TippenFensterTest : public QObject, MitHauptfenster {
   }
   bool Sichtbar(int spiel, int kasten) const { return f_->Kreuz(spiel, kasten)->isVisible(); }
   QString Ini(const QString& schluessel) const {
-    return QSettings(t_->Pfad(QStringLiteral("Einstellungen/optionen.ini")), QSettings::IniFormat).value(schluessel).toString();
+    return QSettings(t_->Pfad(QStringLiteral("Einstellungen/optionen.ini")), QSettings::IniFormat)
+        .value(schluessel)
+        .toString();
   }
 
  private slots:
@@ -165,7 +168,8 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(t_->prompter.Protokoll().last().art, SkriptPrompter::Art::Fehler);
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Der Spieltag \"%1\" kann nicht gelesen werden. Die Datei ist zu kurz für einen Spieltag "
-                            "(1648 Bytes erwartet, 1647 gefunden).").arg(kurz));
+                            "(1648 Bytes erwartet, 1647 gefunden).")
+                 .arg(kurz));
     QVERIFY(t_->app->State().tippen.SpieltagTipp == vorher);
     QCOMPARE(f_->PPaarung(1)->text(), QStringLiteral("Dortmund - Frankfurt"));
     QCOMPARE(f_->LTag()->text(), QStringLiteral("16.03.2024"));
@@ -193,7 +197,8 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(t_->prompter.Protokoll().first().art, SkriptPrompter::Art::Fehler);
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Der zuletzt eingelesene Spieltag kann nicht wieder eingelesen werden.\r\r"
-                            "Die Datei \"%1\" gibt es nicht.").arg(datei));
+                            "Die Datei \"%1\" gibt es nicht.")
+                 .arg(datei));
     QVERIFY(!t_->app->State().tippen.mitSpieltag);
     QCOMPARE(f_->LTag()->text(), QString());
     QVERIFY(t_->app->ExistiertFenster(QStringLiteral("FLive")));  // start-up went on
@@ -269,7 +274,8 @@ class TippenFensterTest : public QObject, MitHauptfenster {
 
   void loadingAsksOnlyWhenTheCountersShowAStructure() {
     Starten();
-    const QString frage = QStringLiteral("Die vorhandene Tippstruktur wird überschrieben.\r\rSoll trotzdem fortgefahren werden?");
+    const QString frage =
+        QStringLiteral("Die vorhandene Tippstruktur wird überschrieben.\r\rSoll trotzdem fortgefahren werden?");
     // Fresh: the counters read 0, no question.
     t_->prompter.DateiAntwort(Wahl(Beispiel("Beispiel-Struktur.strk")));
     Druecken("BOpen2");
@@ -307,15 +313,15 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     // A structure of an earlier version: match 13 without a tick, reserved fields in use.
     QByteArray alt(92, '\0');
     for (int i = 0; i < 12; ++i) alt[5 * i] = 1;
-    alt[1] = 1;                   // x[1][2]
-    alt[5 * 2 + 3] = 1;           // x[3][4], a stored marker
-    alt[68] = 5;                  // b
-    alt[72] = char(0xFF);         // z = -1
+    alt[1] = 1;            // x[1][2]
+    alt[5 * 2 + 3] = 1;    // x[3][4], a stored marker
+    alt[68] = 5;           // b
+    alt[72] = char(0xFF);  // z = -1
     alt[73] = char(0xFF);
     alt[74] = char(0xFF);
     alt[75] = char(0xFF);
-    alt[76] = 3;                  // d
-    alt[80] = 3;                  // t = "Köl", followed by a leftover byte
+    alt[76] = 3;  // d
+    alt[80] = 3;  // t = "Köl", followed by a leftover byte
     alt[81] = 'K';
     alt[82] = char(0xF6);
     alt[83] = 'l';
@@ -326,7 +332,8 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(Zaehler(), (QStringList{"12", "1", "0", "2"}));
 
     // Incomplete: saved only after "Ja"; the dialog does not ask again before replacing.
-    const QString frage = QStringLiteral("Die Tippstruktur ist unvollständig.\r\rSoll sie trotzdem gespeichert werden?");
+    const QString frage =
+        QStringLiteral("Die Tippstruktur ist unvollständig.\r\rSoll sie trotzdem gespeichert werden?");
     t_->prompter.FrageAntwort(false);
     Druecken("BSave2");
     QCOMPARE(t_->prompter.Texte(), QStringList{frage});
@@ -364,7 +371,8 @@ class TippenFensterTest : public QObject, MitHauptfenster {
     QCOMPARE(t_->prompter.Protokoll().last().art, SkriptPrompter::Art::Fehler);
     QCOMPARE(t_->prompter.LetzterText(),
              QStringLiteral("Die Tippstruktur \"%1kurz.strk\" kann nicht gelesen werden. Die Datei ist zu kurz für "
-                            "eine Tippstruktur (92 Bytes erwartet, 91 gefunden).").arg(ordner));
+                            "eine Tippstruktur (92 Bytes erwartet, 91 gefunden).")
+                 .arg(ordner));
     QCOMPARE(Text("LDatei2"), QStringLiteral("alt.strk"));
     QCOMPARE(Zaehler(), (QStringList{"12", "1", "0", "2"}));
     QVERIFY(Sichtbar(1, 1) && Sichtbar(1, 2) && Sichtbar(1, 4));

@@ -16,10 +16,10 @@
 #include <QtTest>
 #include <set>
 
-#include "state/app_state.h"
 #include "core/lookup_tables.h"
 #include "core/routines.h"
 #include "matchday/quotenfaktor.h"
+#include "state/app_state.h"
 #include "systems/sys_intern.h"
 #include "systems/sys_katalog.h"
 #include "test_anwendung.h"
@@ -34,8 +34,8 @@ using namespace rw::ui;
 namespace {
 
 const QString kFilterLeer = QStringLiteral("Bitte überprüfen Sie Ihre System-Filter.\r\rIch breche erst einmal ab.");
-const QString kPassend =
-    QStringLiteral("Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an.\r\rIch breche erst einmal ab.");
+const QString kPassend = QStringLiteral(
+    "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an.\r\rIch breche erst einmal ab.");
 const QString kPassendOder = QStringLiteral(
     "Bitte kreuzen Sie eine zum gewählten System passende Tippstruktur an oder wählen Sie ein zur Tippstruktur "
     "passendes System.\r\rIch breche erst einmal ab.");
@@ -179,7 +179,8 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
     QVERIFY(G1().Cells(14, 1).empty());  // no match day: no quota factor
 
     // Its row file gone: the error is shown and the rows stay.
-    const QString datei = QString::fromStdString(St().ordner.SysPfad + St().katalog.sysAkte()[static_cast<std::size_t>(pos)].fn);
+    const QString datei =
+        QString::fromStdString(St().ordner.SysPfad + St().katalog.sysAkte()[static_cast<std::size_t>(pos)].fn);
     QVERIFY(QFile::remove(datei));
     f_->B13BClick();
     Ankreuzen(gruppen);
@@ -249,8 +250,9 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
   void fullSystemsIntoTheGridOrIntoMemory() {
     Starten();
     f_->BVollClick();
-    QCOMPARE(t_->prompter.LetzterText(),
-             QStringLiteral("Bitte kreuzen Sie eine Tippstruktur mit maximal 10 Banken an.\r\rIch breche erst einmal ab."));
+    QCOMPARE(
+        t_->prompter.LetzterText(),
+        QStringLiteral("Bitte kreuzen Sie eine Tippstruktur mit maximal 10 Banken an.\r\rIch breche erst einmal ab."));
 
     QSignalSpy imSpeicher(f_, &TFTippen::VollsystemImSpeicher);
     f_->StrukturLaden(Beispiel("Beispiel-Struktur.strk"));
@@ -446,7 +448,7 @@ class TippreihenFensterTest : public QObject, MitHauptfenster {
       const char* qf;
       int klasse;
       bool weiss;
-    } qf[] = {{"0,500", 1, true}, {"1,000", 2, true}, {"7,500", 3, false}, {"12,35", 4, false},
+    } qf[] = {{"0,500", 1, true},  {"1,000", 2, true}, {"7,500", 3, false}, {"12,35", 4, false},
               {"30,00", 5, false}, {"99,99", 6, true}, {"1.234,5", 7, true}};
     for (const auto& q : qf) {
       G1().SetCell(14, 1, q.qf);

@@ -138,9 +138,9 @@ std::optional<Code> KleinsteSumme(int zw, int dw, int r) {
     std::function<Code()> bauen;
   };
   const std::vector<Stueck> stuecke = {
-      {1, 0, 1, 1, [] { return BinaerHamming(1); }},  {3, 0, 1, 2, [] { return BinaerHamming(3); }},
-      {7, 0, 1, 16, [] { return BinaerHamming(7); }}, {0, 1, 1, 1, [] { return TernaerHamming(1); }},
-      {0, 4, 1, 9, [] { return TernaerHamming(4); }}, {0, 11, 2, 729, [] { return Golay11(); }},
+      {1, 0, 1, 1, [] { return BinaerHamming(1); }},        {3, 0, 1, 2, [] { return BinaerHamming(3); }},
+      {7, 0, 1, 16, [] { return BinaerHamming(7); }},       {0, 1, 1, 1, [] { return TernaerHamming(1); }},
+      {0, 4, 1, 9, [] { return TernaerHamming(4); }},       {0, 11, 2, 729, [] { return Golay11(); }},
       {0, 13, 3, 1215, [] { return Golay13Blockweise(); }},
   };
   // Fewest rows for (zw, dw, r), by dynamic programming; the choice -1/-2 is a free two-way or
@@ -156,8 +156,8 @@ std::optional<Code> KleinsteSumme(int zw, int dw, int r) {
     for (std::size_t i = 0; i < stuecke.size(); ++i) {
       const Stueck& s = stuecke[i];
       if (s.zw <= b && s.dw <= t && s.r <= rr)
-        bestes = std::min(bestes, std::pair<double, int>{s.reihen * best(b - s.zw, t - s.dw, rr - s.r).first,
-                                                         static_cast<int>(i)});
+        bestes = std::min(
+            bestes, std::pair<double, int>{s.reihen * best(b - s.zw, t - s.dw, rr - s.r).first, static_cast<int>(i)});
     }
     memo[key] = bestes;
     return bestes;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <fstream>
-#include <string>
 #include <sstream>
+#include <string>
 
 #include "raum.h"
 
@@ -47,13 +47,16 @@ std::string Bericht(const std::vector<rw::tools::DateiEintrag>& alle, const std:
     std::int64_t ohneGewinn = 0;
     for (int h = 0; h < 10; ++h) ohneGewinn += g.tranz13[static_cast<std::size_t>(h)];
     const auto& w = g.gewinntabelle.back();
-    const std::string schlechtest =
-        g.GewGar ? std::to_string(w.treffer[0]) + "/" + std::to_string(w.treffer[1]) + "/" + std::to_string(w.treffer[2]) +
-                       "/" + std::to_string(w.treffer[3]) + " (" + std::to_string(w.ausgaenge) + ")"
-                 : "kein Gewinn (" + std::to_string(ohneGewinn) + ")";
+    const std::string schlechtest = g.GewGar ? std::to_string(w.treffer[0]) + "/" + std::to_string(w.treffer[1]) + "/" +
+                                                   std::to_string(w.treffer[2]) + "/" + std::to_string(w.treffer[3]) +
+                                                   " (" + std::to_string(w.ausgaenge) + ")"
+                                             : "kein Gewinn (" + std::to_string(ohneGewinn) + ")";
     zeilen << "| " << i + 1 << " | " << e.name << " | " << 13 - e.form.zw - e.form.dw << "+" << e.form.zw << "+"
            << e.form.dw << " | " << e.form.tr << " | " << r + 1
-           << (e.form.rang > 0 ? "" : e.form.tr < schranke ? " (unerreichbar)" : " (Schranke)") << " | " << schranke << " | " << g.NiedrRang << " | " << schlechtest << " | "
+           << (e.form.rang > 0        ? ""
+               : e.form.tr < schranke ? " (unerreichbar)"
+                                      : " (Schranke)")
+           << " | " << schranke << " | " << g.NiedrRang << " | " << schlechtest << " | "
            << (erreicht ? "ja" : std::to_string(offen)) << " | " << wege[i] << " |\n";
   }
   o << "## Die eingebauten Tabellen\n\n"
@@ -79,7 +82,8 @@ std::string Bericht(const std::vector<rw::tools::DateiEintrag>& alle, const std:
   o << "- weniger als 10 Treffer: " << static_cast<int>(alle.size()) - abHier << " Tabellen\n"
     << "- \"kue\"-Tabellen mit ihrem Rang: " << kueErreicht << " von " << kue << "\n"
     << "- VEW- und eig-Tabellen an ihrer Schranke: " << andereErreicht << " von " << andere << "\n\n";
-  o << "| Nr | Name | Bänke+2+3 | Zeilen | Ziel-Rang | Kugelschranke | Garantie | schlechtester Fall | erreicht | Bau |\n"
+  o << "| Nr | Name | Bänke+2+3 | Zeilen | Ziel-Rang | Kugelschranke | Garantie | schlechtester Fall | erreicht | Bau "
+       "|\n"
     << "|---|---|---|---|---|---|---|---|---|---|\n"
     << zeilen.str();
   return o.str();
@@ -95,8 +99,10 @@ bool BerichtSchreiben(const std::string& datei, const std::vector<rw::tools::Dat
     kopf = s.str();
   }
   const auto pos = kopf.find(kMarke);
-  if (pos != std::string::npos) kopf.resize(pos);
-  else if (!kopf.empty() && kopf.back() != '\n') kopf += '\n';
+  if (pos != std::string::npos)
+    kopf.resize(pos);
+  else if (!kopf.empty() && kopf.back() != '\n')
+    kopf += '\n';
   std::ofstream aus(datei, std::ios::trunc);
   aus << kopf << kMarke << "\n\n" << Bericht(alle, wege);
   return static_cast<bool>(aus);

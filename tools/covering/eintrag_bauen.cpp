@@ -35,14 +35,16 @@ std::vector<Bau> EintragBauen(const Auftrag& a) {
     if (a.rang == 0 && a.tr < raum.KugelSchranke(r)) continue;
     std::vector<Bau> kandidaten;
     const auto summe = KleinsteSumme(a.zw, a.dw, r);
-    if (summe && static_cast<int>(summe->worte.size()) <= a.tr) kandidaten.push_back(Gefuellt(*summe, a.tr, r, "Summe"));
+    if (summe && static_cast<int>(summe->worte.size()) <= a.tr)
+      kandidaten.push_back(Gefuellt(*summe, a.tr, r, "Summe"));
     // An exact sum is as tight as it gets; else the matrix method may need fewer spare rows.
     MatrixErgebnis naechster;
     MatrixOptionen optionen;
     optionen.naechster = &naechster;
     optionen.quotienten = a.quotienten;
     if (kandidaten.empty() || kandidaten.front().weg != "Summe") {
-      if (auto m = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r), optionen))
+      if (auto m =
+              MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r), optionen))
         kandidaten.push_back(Gefuellt(m->code, a.tr, r, MatrixName(*m)));
     }
     if (!kandidaten.empty()) return kandidaten;

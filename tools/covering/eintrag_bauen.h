@@ -11,8 +11,8 @@ namespace rw::covering {
 
 struct Auftrag {
   int zw = 0, dw = 0, tr = 0;
-  int rang = 0;                 // the named prize rank (radius rang - 1); 0: the best that fits
-  std::int64_t zuege = 200000;  // tabu moves per radius tried
+  int rang = 0;                          // the named prize rank (radius rang - 1); 0: the best that fits
+  std::int64_t zuege = 200000;           // tabu moves per radius tried
   std::int64_t matrixSchritte = 500000;  // annealing steps per quotient of the matrix method
   std::uint64_t saat = 1;
   std::size_t quotienten = 6;  // quotients the matrix method tries

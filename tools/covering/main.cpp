@@ -54,7 +54,8 @@ Garantie Beweisen(const rw::tools::Form& f, const std::vector<int>& punkte) {
     const Ziffern d = raum.Zerlegen(x);
     rw::systems::SystemReihe r(static_cast<std::size_t>(raum.n));
     for (int p = 0; p < raum.n; ++p)
-      r[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(p < f.zw ? 4 + d[static_cast<std::size_t>(p)] : 1 + d[static_cast<std::size_t>(p)]);
+      r[static_cast<std::size_t>(p)] =
+          static_cast<std::uint8_t>(p < f.zw ? 4 + d[static_cast<std::size_t>(p)] : 1 + d[static_cast<std::size_t>(p)]);
     reihen.push_back(std::move(r));
   }
   return *rw::systems::SystemBeweisen({f.zw, f.dw}, reihen);
@@ -66,11 +67,13 @@ std::optional<std::string> VorgegebenerSatz(int nummer) {
     case 18:
       return "Das System garantiert keinen Gewinnrang. In 2,148 % der Fälle wird er verfehlt. Im \"schlimmsten\" Fall "
              "gibt es nur 8 Treffer.";
-    case 87: return "Das System garantiert den 4. Gewinnrang und zwar mindestens 1-mal.";
+    case 87:
+      return "Das System garantiert den 4. Gewinnrang und zwar mindestens 1-mal.";
     case 290:
       return "Das System garantiert den 2. Gewinnrang und zwar mindestens 1-mal. Zusätzlich 10-mal Rang 3 und 53-mal "
              "Rang 4.";
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -102,16 +105,23 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     const bool wert = i + 1 < argc;
-    if (a == "--zuege" && wert) zuege = std::stoll(argv[++i]);
-    else if (a == "--matrix" && wert) matrixSchritte = std::stoll(argv[++i]);
-    else if (a == "--quotienten" && wert) quotienten = std::stoull(argv[++i]);
-    else if (a == "--saat" && wert) saat = std::stoull(argv[++i]);
-    else if (a == "--zustand" && wert) zustand = argv[++i];
+    if (a == "--zuege" && wert)
+      zuege = std::stoll(argv[++i]);
+    else if (a == "--matrix" && wert)
+      matrixSchritte = std::stoll(argv[++i]);
+    else if (a == "--quotienten" && wert)
+      quotienten = std::stoull(argv[++i]);
+    else if (a == "--saat" && wert)
+      saat = std::stoull(argv[++i]);
+    else if (a == "--zustand" && wert)
+      zustand = argv[++i];
     else if (a == "--nur" && wert) {
       std::istringstream s(argv[++i]);
       for (std::string n; std::getline(s, n, ',');) nur.insert(n);
-    } else if (a == "--schreiben") schreiben = true;
-    else if (a == "--bericht") bericht = true;
+    } else if (a == "--schreiben")
+      schreiben = true;
+    else if (a == "--bericht")
+      bericht = true;
     else {
       std::fprintf(stderr, "Unbekannte Option %s\n", a.c_str());
       return 2;
@@ -127,7 +137,8 @@ int main(int argc, char** argv) {
   const auto bau = ZustandLesen(bauDatei);
   std::vector<std::string> wege(rw::tools::kAnzahl, "Generator");
   for (int i = 0; i < rw::tools::kAnzahl; ++i)
-    if (const auto b = bau.find(rw::tools::kNamen[i]); b != bau.end()) wege[static_cast<std::size_t>(i)] = b->second.weg;
+    if (const auto b = bau.find(rw::tools::kNamen[i]); b != bau.end())
+      wege[static_cast<std::size_t>(i)] = b->second.weg;
   std::atomic<int> naechster{0};
   std::mutex sperre;
   int besser = 0;
@@ -150,8 +161,9 @@ int main(int argc, char** argv) {
       const auto soll = VorgegebenerSatz(i + 1);
       const auto passt = [&](const Garantie& x) { return soll && rw::systems::SysBewertung(x) == *soll; };
       if (passt(e.garantie)) continue;
-      const Auftrag auftrag{e.form.zw, e.form.dw, e.form.tr, e.form.rang, zuege, matrixSchritte,
-                            saat + static_cast<std::uint64_t>(i), quotienten};
+      const Auftrag auftrag{
+          e.form.zw, e.form.dw, e.form.tr, e.form.rang, zuege, matrixSchritte, saat + static_cast<std::uint64_t>(i),
+          quotienten};
       Garantie g;
       const auto beginn = std::chrono::steady_clock::now();
       std::optional<Bau> getroffen;
@@ -178,15 +190,18 @@ int main(int argc, char** argv) {
         }
       }
       // The stated sentence first, then the better proof.
-      const bool nimm = static_cast<int>(neu.reihen.size()) == e.form.tr &&
-                        (passt(g) || Guete(g) > Guete(e.garantie));
+      const bool nimm = static_cast<int>(neu.reihen.size()) == e.form.tr && (passt(g) || Guete(g) > Guete(e.garantie));
       l.lock();
       const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
       std::int64_t offen = 0;  // outcomes short of the named rank
       for (int h = 0; e.form.rang > 0 && h < 14 - e.form.rang; ++h) offen += g.tranz13[static_cast<std::size_t>(h)];
       std::fprintf(stderr, "%-16s %-18s bisher %2d, neu %2d, verfehlt %lld%s%s  (%.1f s)\n", e.name.c_str(),
-                   neu.weg.c_str(), e.garantie.NiedrRang, g.NiedrRang, static_cast<long long>(offen), nimm ? "  besser" : "",
-                   !soll ? "" : passt(g) ? "  Satz wie vorgegeben" : "  Satz verfehlt", sekunden);
+                   neu.weg.c_str(), e.garantie.NiedrRang, g.NiedrRang, static_cast<long long>(offen),
+                   nimm ? "  besser" : "",
+                   !soll      ? ""
+                   : passt(g) ? "  Satz wie vorgegeben"
+                              : "  Satz verfehlt",
+                   sekunden);
       if (soll && !passt(g)) std::fprintf(stderr, "  statt: %s\n", rw::systems::SysBewertung(g).c_str());
       if (!schonDa || getroffen) ZustandAnhaengen(zustand, e.name, neu);
       if (nimm) {
@@ -209,7 +224,8 @@ int main(int argc, char** argv) {
       kueErreicht += e.garantie.NiedrRang >= 14 - e.form.rang;
     }
   }
-  std::fprintf(stderr, "Verbessert: %d Tabellen; \"kue\"-Tabellen mit ihrem Rang: %d von %d\n", besser, kueErreicht, kue);
+  std::fprintf(stderr, "Verbessert: %d Tabellen; \"kue\"-Tabellen mit ihrem Rang: %d von %d\n", besser, kueErreicht,
+               kue);
   if (bericht && !BerichtSchreiben(std::string(argv[1]) + "/README.md", alle, wege)) {
     std::fprintf(stderr, "README.md kann nicht geschrieben werden.\n");
     return 1;
@@ -225,7 +241,8 @@ int main(int argc, char** argv) {
     for (const auto& e : alle) namen.push_back(e.name);
     const std::string bauText = BauText(namen, wege);
     try {
-      rw::core::DateiAtomarSchreiben(bauDatei, std::span(reinterpret_cast<const std::uint8_t*>(bauText.data()), bauText.size()));
+      rw::core::DateiAtomarSchreiben(bauDatei,
+                                     std::span(reinterpret_cast<const std::uint8_t*>(bauText.data()), bauText.size()));
     } catch (const rw::core::DateiFehler& f) {
       std::fprintf(stderr, "%s\n", f.what());
       return 1;

@@ -251,15 +251,16 @@ std::int64_t FehlerHoechstens(int zw, int dw, int m2, int m3, int r) {
   std::int64_t q = std::int64_t{1} << m2, drei = 1;
   for (int i = 0; i < m3; ++i) drei *= 3;
   std::int64_t grenze = std::min(wirksam.KugelGroesse(r), q * drei);
-  if (r == 1) grenze = std::min<std::int64_t>(grenze, 1 + std::min<std::int64_t>(m2 > 0 ? zw : 0, q - 1) +
-                                                          std::min<std::int64_t>(m3 > 0 ? 2 * dw : 0, drei - 1));
+  if (r == 1)
+    grenze = std::min<std::int64_t>(grenze, 1 + std::min<std::int64_t>(m2 > 0 ? zw : 0, q - 1) +
+                                                std::min<std::int64_t>(m3 > 0 ? 2 * dw : 0, drei - 1));
   return grenze;
 }
 
 }  // namespace
 
 std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
-                                             std::uint64_t saat, const MatrixOptionen& optionen) {
+                                            std::uint64_t saat, const MatrixOptionen& optionen) {
   const Raum raum(zw, dw);
   // Larger radii need larger quotients: a sum of up to r columns must still leave Q room.
   const int qMax = optionen.qMax > 0 ? optionen.qMax : r <= 1 ? 4096 : r == 2 ? 6561 : 13122;
@@ -278,14 +279,14 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
       // m2 = 0 (m3 = 0): the two-ways (three-ways) form a full block and cover nothing in Q.
       const std::int64_t mHoechstens = FehlerHoechstens(zw, dw, m2, m3, r);
       if (s < 1 || s >= q || s * mHoechstens < q) continue;
-      wahlen.push_back({m2, m3, static_cast<int>(q), static_cast<int>(s), s * raum.N == static_cast<std::int64_t>(reihen) * q,
-                        s * mHoechstens * 20 < q * 21, mHoechstens < raum.KugelGroesse(r)});
+      wahlen.push_back({m2, m3, static_cast<int>(q), static_cast<int>(s),
+                        s * raum.N == static_cast<std::int64_t>(reihen) * q, s * mHoechstens * 20 < q * 21,
+                        mHoechstens < raum.KugelGroesse(r)});
     }
-  std::sort(wahlen.begin(), wahlen.end(),
-            [](const Wahl& a, const Wahl& b) {
-              return std::make_tuple(!a.genau, a.knapp, a.gestutzt, a.q, a.m2) <
-                     std::make_tuple(!b.genau, b.knapp, b.gestutzt, b.q, b.m2);
-            });
+  std::sort(wahlen.begin(), wahlen.end(), [](const Wahl& a, const Wahl& b) {
+    return std::make_tuple(!a.genau, a.knapp, a.gestutzt, a.q, a.m2) <
+           std::make_tuple(!b.genau, b.knapp, b.gestutzt, b.q, b.m2);
+  });
   if (wahlen.size() > optionen.quotienten) wahlen.resize(optionen.quotienten);
   std::size_t wenigsteOffen = SIZE_MAX;
   for (std::size_t k = 0; k < wahlen.size(); ++k) {
@@ -296,7 +297,8 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
     // The first quotient is the likeliest: it gets three times the steps.
     const std::int64_t budget = k == 0 ? 3 * schritte : schritte;
     for (std::int64_t getan = 0, versuch = 0; getan < budget; getan += lauf, ++versuch) {
-      QuotientSuche suche(zw, dw, w.m2, w.m3, w.s, r, saat * 1000003u + k * 1009u + static_cast<std::uint64_t>(versuch));
+      QuotientSuche suche(zw, dw, w.m2, w.m3, w.s, r,
+                          saat * 1000003u + k * 1009u + static_cast<std::uint64_t>(versuch));
       if (!suche.Suchen(lauf)) {
         if (optionen.naechster && suche.Offen() < wenigsteOffen) {
           wenigsteOffen = suche.Offen();

@@ -26,7 +26,7 @@ struct MatrixOptionen {
   // Where no covering is found: receives the code of the run that left the fewest points of Q
   // open, a good start for a search in the whole space.
   MatrixErgebnis* naechster = nullptr;
-  int qMax = 0;  // largest |Q|; 0: 4096, 6561, 13122 for radius 1, 2, 3
+  int qMax = 0;                // largest |Q|; 0: 4096, 6561, 13122 for radius 1, 2, 3
   std::size_t quotienten = 6;  // how many quotients are tried
   // A covering is returned only when this accepts it (empty: every covering); the search goes
   // on from fresh matrices otherwise.
@@ -39,6 +39,6 @@ struct MatrixOptionen {
 // restarts, three times that for the first. Returns the first covering found (it may have fewer
 // rows than `reihen`: the caller fills up); the same seed gives the same code.
 std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, std::int64_t schritte,
-                                             std::uint64_t saat, const MatrixOptionen& optionen = {});
+                                            std::uint64_t saat, const MatrixOptionen& optionen = {});
 
 }  // namespace rw::covering

@@ -19,7 +19,12 @@ class ProfilSuche {
  public:
   // Starts from a syndrome code (a covering found by the matrix method).
   ProfilSuche(const Syndromform& start, const std::vector<std::uint8_t>& inS, const Profil& ziel, std::uint64_t saat)
-      : q_(start.q), n_(q_.Groesse()), ziel_(ziel), z_{saat}, spalten2_(start.spalten2), spalten3_(start.spalten3),
+      : q_(start.q),
+        n_(q_.Groesse()),
+        ziel_(ziel),
+        z_{saat},
+        spalten2_(start.spalten2),
+        spalten3_(start.spalten3),
         inS_(inS) {
     plus_.resize(Z(n_ * n_));
     for (int a = 0; a < n_; ++a)
@@ -170,7 +175,8 @@ std::optional<Code> CodeMitProfil(int zw, int dw, int reihen, const Profil& ziel
   optionen.annehmen = [&](const Syndromform& f, const std::vector<std::uint8_t>& inS) {
     int s = 0;
     for (auto x : inS) s += x;
-    if (static_cast<std::int64_t>(s) * Raum(zw, dw).N != static_cast<std::int64_t>(reihen) * f.q.Groesse()) return false;
+    if (static_cast<std::int64_t>(s) * Raum(zw, dw).N != static_cast<std::int64_t>(reihen) * f.q.Groesse())
+      return false;
     ProfilSuche suche(f, inS, ziel, saat * 7919u + ++versuch);
     if (!suche.Suchen(schritte)) return false;
     gefunden = SyndromCode(zw, dw, suche.Form(), suche.InS());

@@ -35,7 +35,8 @@ std::vector<int> Syndrome(const Raum& raum, const Syndromform& s) {
   std::vector<int> syn{0};
   for (int p = 0; p < raum.n; ++p) {
     const bool binaer = p < raum.zw;
-    const int spalte = binaer ? s.spalten2[static_cast<std::size_t>(p)] : s.spalten3[static_cast<std::size_t>(p - raum.zw)];
+    const int spalte =
+        binaer ? s.spalten2[static_cast<std::size_t>(p)] : s.spalten3[static_cast<std::size_t>(p - raum.zw)];
     const int doppelt = s.q.Plus(spalte, spalte);
     std::vector<int> neu;
     neu.reserve(syn.size() * (binaer ? 2 : 3));

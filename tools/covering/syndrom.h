@@ -17,8 +17,8 @@ struct Quotient {
   int drei = 1;  // 3^m3
   Quotient(int binaer, int ternaer);
   int Groesse() const { return (1 << m2) * drei; }
-  int Plus(int a, int b) const;      // a + b in Q
-  int Minus(int a) const;            // -a
+  int Plus(int a, int b) const;  // a + b in Q
+  int Minus(int a) const;        // -a
 };
 
 struct Syndromform {

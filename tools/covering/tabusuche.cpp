@@ -16,8 +16,8 @@ namespace {
 
 class Bedeckung {
  public:
-  Bedeckung(const Raum& raum, int r) : raum_(raum), r_(r), anzahl_(Z(raum.N), 0), platz_(Z(raum.N), -1),
-                                       slot_(Z(raum.N), -1) {
+  Bedeckung(const Raum& raum, int r)
+      : raum_(raum), r_(r), anzahl_(Z(raum.N), 0), platz_(Z(raum.N), -1), slot_(Z(raum.N), -1) {
     for (int p = 0; p < raum.N; ++p) Oeffnen(p);
   }
   static std::size_t Z(int i) { return static_cast<std::size_t>(i); }

@@ -12,7 +12,7 @@
 namespace rw::covering {
 
 struct Suchergebnis {
-  Code code;                 // the best rows found
+  Code code;                   // the best rows found
   std::int64_t unbedeckt = 0;  // points they leave farther than r
   std::int64_t zuege = 0;      // moves made
 };

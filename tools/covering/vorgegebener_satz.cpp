@@ -13,8 +13,8 @@ namespace {
 // The miss rate in percent and the worst hit count of a "keinen Gewinnrang" sentence.
 std::optional<std::pair<double, int>> Schwaeche(const std::string& satz) {
   const auto in = satz.find("In "), prozent = satz.find(" %"), nur = satz.find("nur ");
-  if (satz.find("keinen Gewinnrang") == std::string::npos || in == std::string::npos ||
-      prozent == std::string::npos || nur == std::string::npos)
+  if (satz.find("keinen Gewinnrang") == std::string::npos || in == std::string::npos || prozent == std::string::npos ||
+      nur == std::string::npos)
     return std::nullopt;
   std::string zahl = satz.substr(in + 3, prozent - in - 3);
   for (char& c : zahl)
@@ -52,7 +52,8 @@ std::optional<Bau> SatzTreffen(const Auftrag& a, const std::string& satz, const 
     const Raum raum(a.zw, a.dw);
     const auto fern = std::llround(s->first / 100.0 * raum.N);
     for (int v = 0; v < versuche; ++v)
-      if (auto c = VorgegebeneSchwaeche(a.zw, a.dw, a.tr, 4, fern, 13 - s->second, 20000, a.saat + static_cast<std::uint64_t>(v));
+      if (auto c = VorgegebeneSchwaeche(a.zw, a.dw, a.tr, 4, fern, 13 - s->second, 20000,
+                                        a.saat + static_cast<std::uint64_t>(v));
           c && passt(*c))
         return Bau{*c, 3, 0, "Schwaeche"};
     return std::nullopt;
@@ -60,7 +61,8 @@ std::optional<Bau> SatzTreffen(const Auftrag& a, const std::string& satz, const 
   if (const auto profil = ProfilAusSatz(satz)) {
     // A stated worst case: syndrome codes whose profile in the quotient is exactly it.
     for (int v = 0; v < versuche; ++v)
-      if (auto c = CodeMitProfil(a.zw, a.dw, a.tr, *profil, a.matrixSchritte, a.saat + 104729u * static_cast<std::uint64_t>(v));
+      if (auto c = CodeMitProfil(a.zw, a.dw, a.tr, *profil, a.matrixSchritte,
+                                 a.saat + 104729u * static_cast<std::uint64_t>(v));
           c && passt(*c))
         return Bau{*c, RadiusVon(*profil), 0, "Matrix+Profil"};
   }

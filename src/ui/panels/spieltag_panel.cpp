@@ -190,15 +190,14 @@ void SpieltagPanel::ZeilenAnordnen() {
     if (auto* nr = frGame_[i]->findChild<QLabel*>(QStringLiteral("PNr"))) nr->setGeometry(kNrX, 0, m.nrB, m.hoehe);
     PZeiten_[i]->setGeometry(m.zeitX, 0, m.zeitB, m.hoehe);
     PPaarungen_[i]->setGeometry(m.paarungX, 0, m.paarungB, m.hoehe);
-    for (int k = 1; k <= 3; ++k)
-      PQuoten_[i][k]->setGeometry(m.quoteX + (k - 1) * m.quoteAbstand, 0, m.quoteB, m.hoehe);
+    for (int k = 1; k <= 3; ++k) PQuoten_[i][k]->setGeometry(m.quoteX + (k - 1) * m.quoteAbstand, 0, m.quoteB, m.hoehe);
   }
   spaltenTitel_[0]->setGeometry(kZeileRand + kNrX, 0, m.nrB, 14);
   spaltenTitel_[1]->setGeometry(kZeileRand + m.zeitX, 0, m.zeitB, 14);
   spaltenTitel_[2]->setGeometry(kZeileRand + m.paarungX + 3, 0, m.paarungB, 14);
   for (int k = 0; k < 3; ++k)
-    spaltenTitel_[static_cast<std::size_t>(3 + k)]->setGeometry(kZeileRand + m.quoteX + k * m.quoteAbstand, 0,
-                                                                 m.quoteB, 14);
+    spaltenTitel_[static_cast<std::size_t>(3 + k)]->setGeometry(kZeileRand + m.quoteX + k * m.quoteAbstand, 0, m.quoteB,
+                                                                14);
 }
 
 void SpieltagPanel::Anzeigen(const matchday::SpieltagAnzeige& anz) {

@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "state/app_state.h"
 #include "core/binary_io.h"
 #include "core/file_io.h"
 #include "core/lookup_tables.h"
+#include "state/app_state.h"
 #include "ui/anzeigefelder.h"
-#include "ui/symbole.h"
 #include "ui/prompter.h"
 #include "ui/qt_text.h"
 #include "ui/spielschein.h"
+#include "ui/symbole.h"
 #include "ui/tipps_pro_spin.h"
 #include "ui/werkzeugknopf.h"
 
@@ -212,8 +212,10 @@ void StrukturPanel::KreuzeBauen() {
     for (int j = 1; j <= 5; ++j) {
       auto* m = new TKreuz(10 * i + j, PKreuz_);
       m->setGeometry(core::kaestenX[static_cast<std::size_t>(j)], core::kaesteny[static_cast<std::size_t>(i)], 17, 17);
-      if (j <= 3) connect(m, &TKreuz::Klick, this, &StrukturPanel::KreuzKlickClick);
-      else m->setCursor(Qt::ArrowCursor);
+      if (j <= 3)
+        connect(m, &TKreuz::Klick, this, &StrukturPanel::KreuzKlickClick);
+      else
+        m->setCursor(Qt::ArrowCursor);
       Kreuze_[i][j] = m;
     }
   k_.state.tippen.KreuzeGebaut = true;
@@ -254,9 +256,14 @@ void StrukturPanel::KreuzKlickClick(int tag) { KreuzVerwerten(tag / 10, tag % 10
 void StrukturPanel::ScheinKlick(int x, int y) {
   const tipping::ScheinKlickZiel ziel = tipping::ScheinKlick(x, y);
   switch (ziel.art) {
-    case tipping::ScheinKlickZiel::Art::Kreuz: KreuzVerwerten(ziel.spiel, ziel.kasten, true); break;
-    case tipping::ScheinKlickZiel::Art::Hinweis: k_.prompter.Info(QString::fromUtf8(tipping::kMarkerHinweis)); break;
-    case tipping::ScheinKlickZiel::Art::Nichts: break;
+    case tipping::ScheinKlickZiel::Art::Kreuz:
+      KreuzVerwerten(ziel.spiel, ziel.kasten, true);
+      break;
+    case tipping::ScheinKlickZiel::Art::Hinweis:
+      k_.prompter.Info(QString::fromUtf8(tipping::kMarkerHinweis));
+      break;
+    case tipping::ScheinKlickZiel::Art::Nichts:
+      break;
   }
 }
 
@@ -311,9 +318,8 @@ void StrukturPanel::StrukturLaden(const QString& datei) {
 }
 
 void StrukturPanel::BSave2Click() {
-  if (!struktur_.allesGekr() &&
-      !k_.prompter.Frage(QStringLiteral("Die Tippstruktur ist unvollständig.\r\r"
-                                        "Soll sie trotzdem gespeichert werden?")))
+  if (!struktur_.allesGekr() && !k_.prompter.Frage(QStringLiteral("Die Tippstruktur ist unvollständig.\r\r"
+                                                                  "Soll sie trotzdem gespeichert werden?")))
     return;
   DateiDialog d = StrukturDialog(QStringLiteral("Tippstruktur speichern"), k_.state.ordner.strkPfad);
   d.ueberschreibenFragen = false;

@@ -128,7 +128,8 @@ QWidget* SystemAuswahl::FilterBauen() {
   zeile(cbDW_, "cbDW", QStringLiteral("DW"), ComboDW_, "ComboDW", systems::ZahlItems(13), zahlBreite);
   fv->addLayout(reihe);
   reihe = new QHBoxLayout;
-  zeile(cbReihen_, "cbReihen", QStringLiteral("Reihen von bis"), ComboReihen_, "ComboReihen", systems::ReihenItems(), 0);
+  zeile(cbReihen_, "cbReihen", QStringLiteral("Reihen von bis"), ComboReihen_, "ComboReihen", systems::ReihenItems(),
+        0);
   reihe->addSpacing(6);
   zeile(cbGarantie_, "cbGarantie", QStringLiteral("Garantie"), ComboGar_, "ComboGar", systems::GarantieItems(),
         fontMetrics().horizontalAdvance(QStringLiteral("4. Rang")) + 36);
@@ -214,8 +215,10 @@ void SystemAuswahl::SystemeFiltern() {
 }
 
 void SystemAuswahl::KatalogAnzeigen() {
-  if (cbFiltern_->isChecked()) cbFilternClick();
-  else ComboSysFuellen();
+  if (cbFiltern_->isChecked())
+    cbFilternClick();
+  else
+    ComboSysFuellen();
 }
 
 int SystemAuswahl::GewaehlterEintrag() const {
@@ -268,8 +271,9 @@ void SystemAuswahl::cbAuswahlClick() {
   if (!cbAuswahl_->isChecked()) return;
   const Tippstand s = strukturQuelle_ ? strukturQuelle_() : Tippstand{};
   if (!s.vollstaendig) {
-    k_.prompter.Info(QStringLiteral("Für diese Auswahl bedarf es einer in der Mitte des Fenster bestimmten "
-                                    "Tippstruktur mit maximal 10 Banken, die alle Begegnungen umfasst."));
+    k_.prompter.Info(
+        QStringLiteral("Für diese Auswahl bedarf es einer in der Mitte des Fenster bestimmten "
+                       "Tippstruktur mit maximal 10 Banken, die alle Begegnungen umfasst."));
     const QSignalBlocker b(cbAuswahl_);
     cbAuswahl_->setChecked(false);
     return;

@@ -20,9 +20,9 @@
 #include "core/routines.h"
 #include "state/app_state.h"
 #include "systems/garantie_anzeige.h"
-#include "systems/rohsystem.h"
-#include "systems/roh_eingabe.h"
 #include "systems/katalog.h"
+#include "systems/roh_eingabe.h"
+#include "systems/rohsystem.h"
 #include "systems/sys_katalog.h"
 #include "systems/system_bilden.h"
 #include "ui/grid_model.h"
@@ -174,7 +174,8 @@ QWidget* TFMain::InfoSpalte() {
   auto* wl = new QGridLayout(werte);
   wl->setSpacing(1);
   wl->setContentsMargins(0, 0, 0, 0);
-  const QStringList titel = {QStringLiteral("Bänke"), QStringLiteral("ZW"), QStringLiteral("DW"), QStringLiteral("Reihen")};
+  const QStringList titel = {QStringLiteral("Bänke"), QStringLiteral("ZW"), QStringLiteral("DW"),
+                             QStringLiteral("Reihen")};
   // Every section is wide enough for the largest count, a row count of seven digits, so the
   // values stay under their captions whatever they are.
   const int breite = fontMetrics().horizontalAdvance(QString::number(kMeisteAusgaenge)) + 12;
@@ -245,7 +246,8 @@ QWidget* TFMain::TabellenSpalte() {
 
   // Shown exactly when the system guarantees no prize. Its room is kept while it is hidden, so
   // the columns and the prize table keep their size when it comes and goes.
-  hinweis_ = new QLabel(QStringLiteral("Die Gewinntabelle ist auf die Auswertun-\ngen für die Gewinnränge beschränkt!"), spalte);
+  hinweis_ = new QLabel(QStringLiteral("Die Gewinntabelle ist auf die Auswertun-\ngen für die Gewinnränge beschränkt!"),
+                        spalte);
   hinweis_->setObjectName(QStringLiteral("PHinweis"));
   hinweis_->setStyleSheet(QStringLiteral("background: #d01010; color: white; font-weight: bold; padding: 6px;"));
   QSizePolicy platz = hinweis_->sizePolicy();
@@ -314,8 +316,9 @@ QWidget* TFMain::SpeicherSpalte() {
   l->addWidget(kopf);
   // A narrow column of notes under its heading, never narrower than the heading.
   spalte->setFixedWidth(std::max(170, kopf->sizeHint().width()));
-  for (const QString& text : {QStringLiteral("Jedes System wird in zwei Dateien in zwei verschiedenen Verzeichnissen gespeichert."),
-                              QStringLiteral("Die Dateiname werden vom Programm vergeben und dürfen nicht geändert werden!")}) {
+  for (const QString& text :
+       {QStringLiteral("Jedes System wird in zwei Dateien in zwei verschiedenen Verzeichnissen gespeichert."),
+        QStringLiteral("Die Dateiname werden vom Programm vergeben und dürfen nicht geändert werden!")}) {
     auto* hinweis = new QLabel(text, spalte);
     hinweis->setWordWrap(true);
     l->addWidget(hinweis);
@@ -350,10 +353,12 @@ void TFMain::BSysSaveClick() {
   if (!neueAkte_) return;
   if (const std::optional<bool> intern = k_.state.katalog.sysVorhanden(*neueAkte_)) {
     const QString frage =
-        *intern ? QStringLiteral("Ein System mit identischen Parametern ist intern bereits vorhanden.\r\rSoll trotzdem "
-                                 "gespeichert werden?")
-                : QStringLiteral("Ein System mit identischen Parametern wurde von Ihnen bereits hinzugefügt.\r\rSoll "
-                                 "trotzdem gespeichert werden?");
+        *intern ? QStringLiteral(
+                      "Ein System mit identischen Parametern ist intern bereits vorhanden.\r\rSoll trotzdem "
+                      "gespeichert werden?")
+                : QStringLiteral(
+                      "Ein System mit identischen Parametern wurde von Ihnen bereits hinzugefügt.\r\rSoll "
+                      "trotzdem gespeichert werden?");
     // "Nein" and "Abbrechen" both leave the catalogue as it is.
     if (k_.prompter.FrageMitAbbrechen(frage) != Antwort::Ja) return;
   }

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "core/number_text.h"
+#include "core/version.h"
 #include "ui/kontext.h"
 #include "ui/plattform.h"
 #include "ui/prompter.h"
-#include "core/version.h"
 #include "ui/seite_oeffnen.h"
 
 namespace rw::ui {
@@ -20,8 +20,8 @@ namespace rw::ui {
 QString SysAnzText(int sysInternAnz, int sysAkteAnz) {
   if (sysAkteAnz <= 0) return {};
   if (sysInternAnz < sysAkteAnz)
-    return QString::fromStdString(core::FormatHash(sysInternAnz) + " + " +
-                                  core::FormatHash(sysAkteAnz - sysInternAnz) + " Systeme");
+    return QString::fromStdString(core::FormatHash(sysInternAnz) + " + " + core::FormatHash(sysAkteAnz - sysInternAnz) +
+                                  " Systeme");
   return QString::fromStdString(core::FormatHash(sysAkteAnz) + " Systeme inside");
 }
 
@@ -58,8 +58,7 @@ TFStart::TFStart(Prompter& prompter, Plattform& plattform, QWidget* parent)
     emit Weiter();
   });
 
-  if (const QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TFStart::SysAnzZeigen(int sysInternAnz, int sysAkteAnz) { sysAnz_->setText(SysAnzText(sysInternAnz, sysAkteAnz)); }
@@ -109,8 +108,8 @@ void TFStart::paintEvent(QPaintEvent*) {
       p.setBrush(Qt::NoBrush);
       p.drawRect(box);
       const char c = kreuze[zeile];
-      const bool gekreuzt = (c == '1' && s == 0) || (c == '0' && s == 1) || (c == '2' && s == 2) ||
-                            (c == 'x' && s != 1);
+      const bool gekreuzt =
+          (c == '1' && s == 0) || (c == '0' && s == 1) || (c == '2' && s == 2) || (c == 'x' && s != 1);
       if (gekreuzt) {
         p.setPen(QPen(QColor(20, 30, 120), 2));
         p.drawLine(box.topLeft() + QPoint(2, 2), box.bottomRight() - QPoint(1, 1));

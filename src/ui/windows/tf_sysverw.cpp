@@ -61,7 +61,8 @@ TFSysVerw::TFSysVerw(Kontext& k, QWidget* parent) : FensterBasis(k, QStringLiter
       if (index >= 0) Aktion([this, box] { FilterWahl(box); });
     });
     connect(box, &QCheckBox::clicked, this, [this] {
-      if (cbFiltern_->isChecked()) Aktion([this] { anz_->setText(QString::fromStdString(core::FormatThousandsInt(SystemeFiltern()))); });
+      if (cbFiltern_->isChecked())
+        Aktion([this] { anz_->setText(QString::fromStdString(core::FormatThousandsInt(SystemeFiltern()))); });
     });
     return std::pair{box, liste};
   };

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "state/app_state.h"
 #include "matchday/quotenfaktor.h"
 #include "matchday/tipp_spieltag.h"
+#include "state/app_state.h"
 #include "ui/optionen.h"
 #include "ui/panels/spieltag_panel.h"
 #include "ui/panels/struktur_panel.h"

@@ -18,13 +18,13 @@
 #include <QVBoxLayout>
 #include <numeric>
 
-#include "state/app_state.h"
-#include "systems/katalog.h"
 #include "core/lookup_tables.h"
 #include "core/number_text.h"
 #include "core/routines.h"
 #include "core/zufall.h"
 #include "matchday/quotenfaktor.h"
+#include "state/app_state.h"
+#include "systems/katalog.h"
 #include "tipping/grid_routinen.h"
 #include "tipping/reihen_ergaenzen.h"
 #include "tipping/system_anwenden.h"
@@ -32,9 +32,9 @@
 #include "tipping/vollsystem.h"
 #include "ui/anzeigefelder.h"
 #include "ui/grid_view.h"
+#include "ui/panel_foto.h"
 #include "ui/panels/struktur_panel.h"
 #include "ui/panels/system_auswahl.h"
-#include "ui/panel_foto.h"
 #include "ui/prompter.h"
 #include "ui/qt_text.h"
 #include "ui/windows/tf_tippen.h"
@@ -104,10 +104,12 @@ QWidget* TFTippen::Tabelle(QWidget* parent) {
   QHeaderView* kopf = g1View_->verticalHeader();
   const int kopfRand = 2 * g1View_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2;
   g1_.SetColWidth(0, std::max(40, kopf->fontMetrics().horizontalAdvance(kGroessteZeile) + kopfRand));
-  g1_.SetColWidth(14, std::max(40, g1View_->fontMetrics().horizontalAdvance(Text(matchday::QAnzeige(kGroessterQF))) + 6));
+  g1_.SetColWidth(14,
+                  std::max(40, g1View_->fontMetrics().horizontalAdvance(Text(matchday::QAnzeige(kGroessterQF))) + 6));
   // A larger font gets taller rows and sign columns wide enough for their headings "10".."13".
   g1View_->ZeilenFuerSchrift();
-  for (int c = 1; c <= core::kSpiele; ++c) g1View_->SpalteFuer(c, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+  for (int c = 1; c <= core::kSpiele; ++c)
+    g1View_->SpalteFuer(c, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
   g1View_->setFixedWidth(g1View_->GesamtBreite());
   g1View_->SetZellMaler([this](int col, int row) { return G1Zelle(col, row); });
   tg->addWidget(g1View_, 0, 0);
@@ -262,8 +264,10 @@ ZellStil TFTippen::G1Zelle(int col, int row) const {
   if (col >= 1 && col <= 13) {
     s.ausrichtung = ZellStil::Ausrichtung::Mitte;
     if (!TendenzMarkierung()) {
-      if (st.Baenke[1][static_cast<std::size_t>(col)]) s.hintergrund = core::RGB(206, 255, 157);
-      else if (st.ZWe[1][static_cast<std::size_t>(col)]) s.hintergrund = core::RGB(210, 240, 255);
+      if (st.Baenke[1][static_cast<std::size_t>(col)])
+        s.hintergrund = core::RGB(206, 255, 157);
+      else if (st.ZWe[1][static_cast<std::size_t>(col)])
+        s.hintergrund = core::RGB(210, 240, 255);
       return s;
     }
     const std::string_view t = core::Trim(text);
@@ -321,13 +325,16 @@ void TFTippen::BHinzuClick() {
   switch (e.art) {
     case tipping::Ergaenzung::Art::Leer:
     case tipping::Ergaenzung::Art::Vollsystem:
-    case tipping::Ergaenzung::Art::KeineWeitere: k_.prompter.Fehler(Text(e.Meldung())); return;
+    case tipping::Ergaenzung::Art::KeineWeitere:
+      k_.prompter.Fehler(Text(e.Meldung()));
+      return;
     case tipping::Ergaenzung::Art::NurEine:
     case tipping::Ergaenzung::Art::ZuWenige:
       if (!k_.prompter.Frage(Text(e.Meldung()))) return;
       hinzu = e.D();
       break;
-    case tipping::Ergaenzung::Art::Genug: break;
+    case tipping::Ergaenzung::Art::Genug:
+      break;
   }
   std::vector<std::int32_t> folge(static_cast<std::size_t>(e.D()));
   std::iota(folge.begin(), folge.end(), 0);
