@@ -5,6 +5,8 @@
 // is met exactly.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <set>
 
@@ -151,6 +153,23 @@ TEST(CoveringTest, MatrixMethodFindsTightCodes) {
 TEST(CoveringTest, MatrixMethodFindsNothingWhereNoCodeExists) {
   // K(5, 1) = 7: six rows cannot cover 2^5 at radius 1, whatever the quotient.
   EXPECT_FALSE(MatrixMethode(5, 0, 6, 1, 50000, 3));
+  MatrixOptionen lang;
+  lang.festeMatrixLaeufe = 3;
+  EXPECT_FALSE(MatrixMethode(5, 0, 6, 1, 50000, 3, lang));
+}
+
+TEST(CoveringTest, LongRunsWithFixedMatricesFindTightCodes) {
+  MatrixOptionen lang;
+  lang.festeMatrixLaeufe = 3;
+  for (auto [zw, dw, reihen] : {std::tuple{0, 4, 9}, std::tuple{8, 4, 1296}}) {
+    SCOPED_TRACE(testing::Message() << zw << " two-ways, " << dw << " three-ways");
+    const auto e = MatrixMethode(zw, dw, reihen, 1, 200000, 1, lang);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(static_cast<int>(e->code.worte.size()), reihen);
+    EXPECT_TRUE(Verschieden(e->code));
+    EXPECT_EQ(Ueberdeckungsradius(e->code), 1);
+    EXPECT_EQ(MatrixMethode(zw, dw, reihen, 1, 200000, 1, lang)->code.worte, e->code.worte);
+  }
 }
 
 TEST(CoveringTest, EveryCandidateOfATableHasItsRowsAndTheTightOneItsRadius) {

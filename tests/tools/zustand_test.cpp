@@ -18,6 +18,7 @@ TEST(ZustandTest, RecipeRoundTrip) {
   r.festM2 = 5;
   r.festM3 = 2;
   r.zeit = 1234567.125;
+  r.lang = 40;
   EXPECT_EQ(RezeptLesen(RezeptText(r)), r);
   EXPECT_EQ(RezeptLesen(RezeptText(Rezept{})), Rezept{});
 }
@@ -34,6 +35,7 @@ TEST(ZustandTest, DamagedRecipesAreRefused) {
            "rezept=saat:1,zuege:2,matrix:3,quotienten:4,quotient:14.0",       // beyond 13 positions
            "rezept=saat:1,zuege:2,matrix:3,quotienten:4,zeit:nan",            // not a number
            "rezept=saat:1,zuege:2,matrix:3,quotienten:4,zeit:inf",            // not finite
+           "rezept=saat:1,zuege:2,matrix:3,quotienten:4,lang:-1",             // negative run count
            "rezept=saat:1,zuege:99999999999999999999,matrix:3,quotienten:4",  // out of range
        }) {
     SCOPED_TRACE(text);

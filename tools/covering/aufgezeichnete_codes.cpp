@@ -22,6 +22,17 @@ std::vector<AufgezeichneterCode> Liste() {
            2141, 2213, 2780, 2803, 2917, 3390, 3536, 3616, 3921, 3983};
     l.push_back(std::move(a));
   }
+  // 12 two-ways, radius 2, 78 rows (K(12, 2) <= 78): Q = Z2^11, H = [I | h], |S| = 39. Found by
+  // annealing S alone for a fixed H, in long runs (the joint search over H and S did not).
+  {
+    AufgezeichneterCode a{12, 0, 2, Syndromform{Quotient(11, 0), {}, {}}, {}};
+    for (int i = 0; i < 11; ++i) a.form.spalten2.push_back(1 << i);
+    a.form.spalten2.push_back(0x5d7);
+    a.s = {960,  479, 1355, 395,  568,  1578, 648,  589, 2037, 1971, 1088, 1753, 281,
+           1876, 807, 1141, 1057, 212,  1044, 82,   916, 883,  1662, 1170, 6,    746,
+           1311, 181, 1528, 364,  1255, 1261, 1792, 702, 225,  1990, 531,  1452, 1677};
+    l.push_back(std::move(a));
+  }
   // 1 two-way + 6 three-ways, radius 1, 132 rows: Q = Z2 x Z3^5, |S| = 44.
   {
     AufgezeichneterCode a{1, 6, 1, Syndromform{Quotient(1, 5), {1 * 243}, {1, 211, 128, 27, 166, 242}}, {}};

@@ -66,6 +66,15 @@ std::vector<Bau> EintragBauen(const Auftrag& a) {
       if (auto m =
               MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte, a.saat + static_cast<std::uint64_t>(r), optionen))
         kandidaten.push_back(Gefuellt(m->code, a.tr, r, MatrixName(*m)));
+      else if (a.langeLaeufe > 0) {
+        optionen.festeMatrixLaeufe = a.langeLaeufe;
+        if (auto lang = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte,
+                                      a.saat + 7919u + static_cast<std::uint64_t>(r), optionen)) {
+          std::string name = MatrixName(*lang);
+          name.insert(name.size() - 1, ",feste Matrix");
+          kandidaten.push_back(Gefuellt(lang->code, a.tr, r, name));
+        }
+      }
     }
     if (!kandidaten.empty()) return kandidaten;
     // The matrix method's nearest miss leaves a few cosets open; the whole-space search often

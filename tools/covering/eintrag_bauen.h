@@ -20,6 +20,8 @@ struct Auftrag {
   // Codes already at hand (the tables of smaller shapes): pieces of sums and bases of splits.
   std::vector<Basis> bekannte{};
   int festM2 = -1, festM3 = -1;  // the matrix method's only quotient (m2 >= 0)
+  // Long runs with fixed matrices per quotient after the matrix method's short runs fail (0: none).
+  std::int64_t langeLaeufe = 0;
 };
 
 struct Bau {

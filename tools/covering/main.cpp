@@ -2,16 +2,17 @@
 //
 //   cmake --build build --target covering
 //   ./build/covering data/ [--neu] [--zeit SEKUNDEN] [--zuege N] [--matrix M] [--quotienten Q] [--saat S]
-//                          [--quotient M2,M3] [--zustand DATEI] [--nur NAME,…] [--schreiben] [--bericht]
+//                          [--quotient M2,M3] [--lang L] [--zustand DATEI] [--nur NAME,…] [--schreiben] [--bericht]
 //
 // Each table is built (known codes and their sums, the matrix method with M annealing steps per
-// quotient, else tabu search with N moves per radius, and the plain greedy construction) and
-// proved; the table in the file now is kept unless the new one guarantees more (or the same
-// with a better worst case). With --neu the file's tables are only compared with: every table
-// is built from nothing and the best candidate is taken. --zeit caps every search of a table.
-// Tables 1, 2 and 16 always stay; entries 18, 87 and 290 take rows whose proof gives the sentence
-// the catalogue states for them. Without --schreiben only the comparison is printed; --bericht
-// writes the per-table report into data/README.md.
+// quotient and, with --lang L, L runs of M steps per quotient that keep H and G, else tabu search
+// with N moves per radius, and the plain greedy construction) and proved; the table in the file
+// now is kept unless the new one guarantees more (or the same with a better worst case). With
+// --neu the file's tables are only compared with: every table is built from nothing and the best
+// candidate is taken. --zeit caps every search of a table. Tables 1, 2 and 16 always stay;
+// entries 18, 87 and 290 take rows whose proof gives the sentence the catalogue states for them.
+// Without --schreiben only the comparison is printed; --bericht writes the per-table report into
+// data/README.md.
 
 #include <algorithm>
 #include <atomic>
@@ -133,9 +134,10 @@ bool NenntTabelle(const std::string& weg) { return !GenannteTabellen(weg).empty(
 int main(int argc, char** argv) {
   // The folder comes first; an option in its place (--help) only asks how to call the tool.
   if (argc < 2 || std::strncmp(argv[1], "--", 2) == 0) {
-    std::fprintf(stderr,
-                 "Aufruf: covering ZIELORDNER [--neu] [--zeit SEKUNDEN] [--zuege N] [--matrix M] [--quotienten Q] "
-                 "[--saat S] [--quotient M2,M3] [--zustand DATEI] [--nur NAME,…] [--schreiben] [--bericht]\n");
+    std::fprintf(
+        stderr,
+        "Aufruf: covering ZIELORDNER [--neu] [--zeit SEKUNDEN] [--zuege N] [--matrix M] [--quotienten Q] "
+        "[--saat S] [--quotient M2,M3] [--lang L] [--zustand DATEI] [--nur NAME,…] [--schreiben] [--bericht]\n");
     return 2;
   }
   std::int64_t zuege = 200000, matrixSchritte = 500000;
@@ -146,6 +148,7 @@ int main(int argc, char** argv) {
   bool schreiben = false, bericht = false, vonNeuem = false;
   double zeit = 0;  // seconds per table, 0: no cap
   int festM2 = -1, festM3 = -1;
+  std::int64_t lang = 0;  // long runs with fixed matrices per quotient
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     const bool wert = i + 1 < argc;
@@ -157,6 +160,8 @@ int main(int argc, char** argv) {
       quotienten = std::stoull(argv[++i]);
     else if (a == "--saat" && wert)
       saat = std::stoull(argv[++i]);
+    else if (a == "--lang" && wert)
+      lang = std::stoll(argv[++i]);
     else if (a == "--quotient" && wert) {
       if (std::sscanf(argv[++i], "%d,%d", &festM2, &festM3) != 2) {
         std::fprintf(stderr, "--quotient erwartet M2,M3\n");
@@ -244,7 +249,8 @@ int main(int argc, char** argv) {
       const auto passt = [&](const Garantie& x) { return soll && rw::systems::SysBewertung(x) == *soll; };
       if (!vonNeuem && passt(e.garantie)) continue;
       // The run's options; from nothing, a table built before with recorded options gets those.
-      Rezept rezept{saat + static_cast<std::uint64_t>(i), zuege, matrixSchritte, quotienten, festM2, festM3, zeit};
+      Rezept rezept{
+          saat + static_cast<std::uint64_t>(i), zuege, matrixSchritte, quotienten, festM2, festM3, zeit, lang};
       const auto aufgezeichnet = vonNeuem ? RezeptLesen(rezepte[static_cast<std::size_t>(i)]) : std::nullopt;
       if (aufgezeichnet) rezept = *aufgezeichnet;
       Auftrag auftrag{e.form.zw,         e.form.dw, e.form.tr, e.form.rang, rezept.zuege, rezept.matrix, rezept.saat,
@@ -254,6 +260,7 @@ int main(int argc, char** argv) {
         if (b.name != e.name) auftrag.bekannte.push_back(b);
       auftrag.festM2 = rezept.festM2;
       auftrag.festM3 = rezept.festM3;
+      auftrag.langeLaeufe = rezept.lang;
       Garantie g;
       ZeitgrenzeSetzen(rezept.zeit);
       const auto beginn = std::chrono::steady_clock::now();

@@ -58,8 +58,8 @@ class GepacktesQ {
 // One annealing run in one quotient.
 class QuotientSuche {
  public:
-  QuotientSuche(int zw, int dw, int m2, int m3, int s, int r, std::uint64_t saat)
-      : m2_(m2), m3_(m3), s_(s), r_(r), z_{saat}, q_(m2, m3) {
+  QuotientSuche(int zw, int dw, int m2, int m3, int s, int r, std::uint64_t saat, bool festeMatrix = false)
+      : m2_(m2), m3_(m3), s_(s), r_(r), festeMatrix_(festeMatrix), z_{saat}, q_(m2, m3) {
     for (int i = 0; i < m3; ++i) drei_ *= 3;
     anzahlQ_ = (1 << m2) * drei_;
     for (int x = 0; x < anzahlQ_; ++x) punkteQ_.push_back(q_.Packen(x));
@@ -82,11 +82,15 @@ class QuotientSuche {
 
   // Anneals until Q is covered or the steps are spent; true when covered.
   bool Suchen(std::int64_t schritte) {
-    const int frei = frei2_ + frei3_;
+    const int frei = festeMatrix_ ? 0 : frei2_ + frei3_;
+    // With the matrices kept, a run is long and starts hotter: S wanders through Q.
+    const double start = festeMatrix_ ? 2.0 : 0.6;
     for (std::int64_t t = 0; t < schritte && !offen_.empty(); ++t) {
       if ((t & 1023) == 0 && ZeitUm()) break;
-      const double temperatur = 0.6 * (1.0 - static_cast<double>(t) / static_cast<double>(schritte)) + 0.05;
-      if (frei > 0 && z_.Bis(20) == 0)
+      const double temperatur = start * (1.0 - static_cast<double>(t) / static_cast<double>(schritte)) + 0.05;
+      if (festeMatrix_)
+        PunktWandern(temperatur);
+      else if (frei > 0 && z_.Bis(20) == 0)
         SpalteAendern(temperatur);
       else
         PunktVerschieben(temperatur);
@@ -222,6 +226,24 @@ class QuotientSuche {
     }
   }
 
+  // Moves a random point of S to a random point of Q or to a neighbour (one error away).
+  void PunktWandern(double temperatur) {
+    const int i = z_.Bis(s_);
+    const unsigned alt = S_[Z(i)];
+    const unsigned neu =
+        z_.Bis(2) ? q_.Plus(alt, fehler_[Z(z_.Bis(static_cast<int>(fehler_.size())))]) : ZufallsPunkt();
+    if (inS_[neu]) return;
+    const int delta = Weg(alt) + Hin(neu);
+    if (Annehmen(delta, temperatur)) {
+      inS_[alt] = 0;
+      inS_[neu] = 1;
+      S_[Z(i)] = neu;
+    } else {
+      Weg(neu);
+      Hin(alt);
+    }
+  }
+
   void SpalteAendern(double temperatur) {
     const int vorher = static_cast<int>(offen_.size());
     const int j = z_.Bis(frei2_ + frei3_);
@@ -238,6 +260,7 @@ class QuotientSuche {
   }
 
   int m2_, m3_, s_, r_, frei2_ = 0, frei3_ = 0;
+  bool festeMatrix_;
   Zufall z_;
   GepacktesQ q_;
   int drei_ = 1, anzahlQ_ = 1;  // 3^m3, |Q|
@@ -296,13 +319,15 @@ std::optional<MatrixErgebnis> MatrixMethode(int zw, int dw, int reihen, int r, s
   for (std::size_t k = 0; k < wahlen.size(); ++k) {
     const Wahl& w = wahlen[k];
     // Short runs from fresh matrices find more than long ones stuck on bad columns (measured on
-    // 7 two-ways + 6 three-ways: 20 000 steps per run did best).
-    const std::int64_t lauf = std::min<std::int64_t>(schritte, 20000);
+    // 7 two-ways + 6 three-ways: 20 000 steps per run did best). With the matrices kept, each run
+    // is `schritte` long and there are `festeMatrixLaeufe` of them.
+    const bool fest = optionen.festeMatrixLaeufe > 0;
+    const std::int64_t lauf = fest ? std::max<std::int64_t>(schritte, 1) : std::min<std::int64_t>(schritte, 20000);
     // The first quotient is the likeliest: it gets three times the steps.
-    const std::int64_t budget = k == 0 ? 3 * schritte : schritte;
+    const std::int64_t budget = fest ? lauf * optionen.festeMatrixLaeufe : k == 0 ? 3 * schritte : schritte;
     for (std::int64_t getan = 0, versuch = 0; getan < budget && !ZeitUm(); getan += lauf, ++versuch) {
-      QuotientSuche suche(zw, dw, w.m2, w.m3, w.s, r,
-                          saat * 1000003u + k * 1009u + static_cast<std::uint64_t>(versuch));
+      QuotientSuche suche(zw, dw, w.m2, w.m3, w.s, r, saat * 1000003u + k * 1009u + static_cast<std::uint64_t>(versuch),
+                          fest);
       if (!suche.Suchen(lauf)) {
         if (optionen.naechster && suche.Offen() < wenigsteOffen) {
           wenigsteOffen = suche.Offen();

@@ -31,6 +31,10 @@ struct MatrixOptionen {
   // Only this quotient Z2^m2 x Z3^m3 (when m2 >= 0): the one the row count forces, searched
   // long, finds what a sweep over many quotients misses.
   int festM2 = -1, festM3 = -1;
+  // When > 0: instead of short runs that change H and G too, this many long runs per quotient
+  // (each `schritte` steps) that keep a fresh random H and G and anneal S alone. They reach
+  // what the short runs miss (K(12, 2) <= 78 on Z2^11), at the cost of time.
+  std::int64_t festeMatrixLaeufe = 0;
   // A covering is returned only when this accepts it (empty: every covering); the search goes
   // on from fresh matrices otherwise.
   std::function<bool(const Syndromform&, const std::vector<std::uint8_t>& inS)> annehmen;

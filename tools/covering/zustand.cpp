@@ -16,6 +16,7 @@ std::string RezeptText(const Rezept& r) {
     const auto ende = std::to_chars(zahl, zahl + sizeof zahl, r.zeit).ptr;
     t << ",zeit:" << std::string(zahl, ende);
   }
+  if (r.lang > 0) t << ",lang:" << r.lang;
   return t.str();
 }
 
@@ -61,6 +62,8 @@ std::optional<Rezept> RezeptLesen(const std::string& text) {
             r.festM3 <= 13;
     } else if (name == "zeit") {
       gut = Zahl(wert, r.zeit) && std::isfinite(r.zeit) && r.zeit >= 0;
+    } else if (name == "lang") {
+      gut = Zahl(wert, r.lang) && r.lang >= 0 && r.lang <= 1000000;
     }
     if (!gut) return std::nullopt;
   }
