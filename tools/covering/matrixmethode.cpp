@@ -214,25 +214,21 @@ class QuotientSuche {
         i = j;
       }
     }
-    const unsigned alt = S_[Z(i)];
-    const int delta = Weg(alt) + Hin(neu);
-    if (Annehmen(delta, temperatur)) {
-      inS_[alt] = 0;
-      inS_[neu] = 1;
-      S_[Z(i)] = neu;
-    } else {
-      Weg(neu);
-      Hin(alt);
-    }
+    Versetzen(i, neu, temperatur);
   }
 
   // Moves a random point of S to a random point of Q or to a neighbour (one error away).
   void PunktWandern(double temperatur) {
     const int i = z_.Bis(s_);
-    const unsigned alt = S_[Z(i)];
     const unsigned neu =
-        z_.Bis(2) ? q_.Plus(alt, fehler_[Z(z_.Bis(static_cast<int>(fehler_.size())))]) : ZufallsPunkt();
+        z_.Bis(2) ? q_.Plus(S_[Z(i)], fehler_[Z(z_.Bis(static_cast<int>(fehler_.size())))]) : ZufallsPunkt();
     if (inS_[neu]) return;
+    Versetzen(i, neu, temperatur);
+  }
+
+  // Moves point i of S to neu (not in S) if the annealing accepts the change of the open count.
+  void Versetzen(int i, unsigned neu, double temperatur) {
+    const unsigned alt = S_[Z(i)];
     const int delta = Weg(alt) + Hin(neu);
     if (Annehmen(delta, temperatur)) {
       inS_[alt] = 0;
