@@ -57,18 +57,21 @@ auto Guete(const Garantie& g) {
 }
 
 // A table replaces the file's only when it is no worse in anything the report shows: more hits
-// guaranteed or a better worst case, or the same with neither more outcomes in the worst case
-// nor more at the fewest hits (and fewer in one of them).
+// guaranteed, or the same hits with no more outcomes at the fewest hits, a worst case no worse
+// (and with the same worst case no more outcomes in it), and one of them better. A better worst
+// case alone does not outweigh more outcomes short of the next rank.
 std::int64_t AmSchlechtesten(const Garantie& g) {
   return g.gewinntabelle.empty() ? 0 : g.gewinntabelle.back().ausgaenge;
 }
 bool Besser(const Garantie& neu, const Garantie& alt) {
-  // Hits and worst case: the first two parts of the ranking.
-  const auto kopf = [](const Garantie& g) { return std::make_pair(std::get<0>(Guete(g)), std::get<1>(Guete(g))); };
-  if (kopf(neu) != kopf(alt)) return kopf(neu) > kopf(alt);
+  const auto treffer = [](const Garantie& g) { return std::get<0>(Guete(g)); };
+  const auto schlechtest = [](const Garantie& g) { return std::get<1>(Guete(g)); };
+  if (treffer(neu) != treffer(alt)) return treffer(neu) > treffer(alt);
   const std::size_t h = static_cast<std::size_t>(neu.NiedrRang);
-  const bool nichtMehr = AmSchlechtesten(neu) <= AmSchlechtesten(alt) && neu.tranz13[h] <= alt.tranz13[h];
-  return nichtMehr && (AmSchlechtesten(neu) < AmSchlechtesten(alt) || neu.tranz13[h] < alt.tranz13[h]);
+  if (neu.tranz13[h] > alt.tranz13[h] || schlechtest(neu) < schlechtest(alt)) return false;
+  if (schlechtest(neu) == schlechtest(alt) && AmSchlechtesten(neu) > AmSchlechtesten(alt)) return false;
+  return schlechtest(neu) > schlechtest(alt) || AmSchlechtesten(neu) < AmSchlechtesten(alt) ||
+         neu.tranz13[h] < alt.tranz13[h];
 }
 bool GleichGut(const Garantie& a, const Garantie& b) {
   return Guete(a) == Guete(b) && AmSchlechtesten(a) == AmSchlechtesten(b);
