@@ -22,8 +22,9 @@ Bau Gefuellt(Code c, int tr, int r, const std::string& weg) {
 }
 
 // "Matrix(Q=2^m2·3^m3,|S|=s)": the quotient, so the report says how the table was made.
-std::string MatrixName(const MatrixErgebnis& m) {
-  return "Matrix(Q=2^" + std::to_string(m.m2) + "·3^" + std::to_string(m.m3) + ",|S|=" + std::to_string(m.s) + ")";
+std::string MatrixName(const MatrixErgebnis& m, const std::string& zusatz = "") {
+  return "Matrix(Q=2^" + std::to_string(m.m2) + "·3^" + std::to_string(m.m3) + ",|S|=" + std::to_string(m.s) + zusatz +
+         ")";
 }
 
 }  // namespace
@@ -69,11 +70,8 @@ std::vector<Bau> EintragBauen(const Auftrag& a) {
       else if (a.langeLaeufe > 0) {
         optionen.festeMatrixLaeufe = a.langeLaeufe;
         if (auto lang = MatrixMethode(a.zw, a.dw, a.tr, r, a.matrixSchritte,
-                                      a.saat + 7919u + static_cast<std::uint64_t>(r), optionen)) {
-          std::string name = MatrixName(*lang);
-          name.insert(name.size() - 1, ",feste Matrix");
-          kandidaten.push_back(Gefuellt(lang->code, a.tr, r, name));
-        }
+                                      a.saat + 7919u + static_cast<std::uint64_t>(r), optionen))
+          kandidaten.push_back(Gefuellt(lang->code, a.tr, r, MatrixName(*lang, ",feste Matrix")));
       }
     }
     if (!kandidaten.empty()) return kandidaten;

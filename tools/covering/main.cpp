@@ -7,7 +7,7 @@
 // Each table is built (known codes and their sums, the matrix method with M annealing steps per
 // quotient and, with --lang L, L runs of M steps per quotient that keep H and G, else tabu search
 // with N moves per radius, and the plain greedy construction) and proved; the table in the file
-// now is kept unless the new one guarantees more (or the same with a better worst case). With
+// now is kept unless the new one is better and worse in nothing the report shows (Besser). With
 // --neu the file's tables are only compared with: every table is built from nothing and the best
 // candidate is taken. --zeit caps every search of a table. Tables 1, 2 and 16 always stay;
 // entries 18, 87 and 290 take rows whose proof gives the sentence the catalogue states for them.

@@ -82,7 +82,7 @@ class QuotientSuche {
 
   // Anneals until Q is covered or the steps are spent; true when covered.
   bool Suchen(std::int64_t schritte) {
-    const int frei = festeMatrix_ ? 0 : frei2_ + frei3_;
+    const int frei = frei2_ + frei3_;
     // With the matrices kept, a run is long and starts hotter: S wanders through Q.
     const double start = festeMatrix_ ? 2.0 : 0.6;
     for (std::int64_t t = 0; t < schritte && !offen_.empty(); ++t) {
