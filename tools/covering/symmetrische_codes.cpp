@@ -26,6 +26,10 @@ std::vector<SymmetrischerCode> Liste() {
        3,
        {{{1, 3, 0, 2, 6, 5, 7, 4, 8}, {"10", "01", "10", "01", "201", "102", "210", "201", "012"}}},
        {383, 523, 669, 1711, 1788, 1953, 2086}},
+      // 2 two-ways + 5 three-ways, radius 2, 21 rows: ten orbits of 1 to 3 rows under one
+      // permutation of the three-way positions of order 6 (seed 202, at most 600 orbits).
+      {2, 5, 2, {{{0, 1, 4, 2, 3, 6, 5}, {"01", "01", "012", "012", "012", "012", "012"}}},
+       {1, 63, 121, 238, 296, 539, 729, 796, 847, 964}},
   };
 }
 
