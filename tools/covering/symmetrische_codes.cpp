@@ -30,6 +30,13 @@ std::vector<SymmetrischerCode> Liste() {
       // permutation of the three-way positions of order 6 (seed 202, at most 600 orbits).
       {2, 5, 2, {{{0, 1, 4, 2, 3, 6, 5}, {"01", "01", "012", "012", "012", "012", "012"}}},
        {1, 63, 121, 238, 296, 539, 729, 796, 847, 964}},
+      // 10 two-ways, radius 2, 30 rows (K(10, 2) <= 30): orbits of 12, 6, 4, 2, 2, 2 and 2 rows
+      // under one symmetry of order 12 (seed 201, at most 600 orbits).
+      {10,
+       0,
+       2,
+       {{{8, 0, 7, 5, 2, 6, 3, 9, 1, 4}, {"01", "01", "01", "01", "10", "01", "10", "01", "01", "10"}}},
+       {10, 20, 76, 415, 790, 818, 819}},
   };
 }
 
