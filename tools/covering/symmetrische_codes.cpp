@@ -44,6 +44,13 @@ std::vector<SymmetrischerCode> Liste() {
        2,
        {{{2, 8, 0, 4, 1, 7, 9, 3, 5, 6, 10}, {"01", "10", "10", "01", "10", "01", "01", "10", "01", "10", "210"}}},
        {6, 8, 34, 151, 177, 365, 1116, 1118, 1144}},
+      // 7 two-ways + 3 three-ways, radius 3, 20 rows: twelve single rows and four pairs, kept by
+      // a permutation of order 6 of the positions (two swaps of two-ways, a 3-cycle of the
+      // three-ways). It is the square of a symmetry of order 12 the search found with seed 401
+      // (one symmetry, at most 900 orbits), whose 484 orbits need 22 rows; the 880 orbits of the
+      // square were covered with the solver's time raised to 1500 s.
+      {7, 3, 3, {{{4, 1, 2, 5, 0, 3, 6, 9, 7, 8}, {"01", "01", "01", "01", "01", "01", "01", "012", "012", "012"}}},
+       {26, 40, 189, 728, 742, 756, 1134, 1241, 1323, 1471, 2119, 2321, 2713, 2726, 3442, 3455}},
   };
 }
 
