@@ -7,9 +7,9 @@ namespace rw::covering {
 namespace {
 
 std::vector<SymmetrischerCode> Liste() {
-  // 2 two-ways + 6 three-ways, radius 3, 16 rows: two orbits of 8 under one symmetry of order 12
-  // (seed 7).
   return {
+      // 2 two-ways + 6 three-ways, radius 3, 16 rows: two orbits of 8 under one symmetry of order
+      // 12 (seed 7).
       {2, 6, 3, {{{1, 0, 4, 2, 6, 7, 5, 3}, {"01", "10", "021", "102", "102", "012", "201", "120"}}}, {280, 332}},
       // 12 two-ways, radius 3, 28 rows (K(12, 3) <= 28): orbits of 12, 4 and 12 rows under one
       // symmetry of order 12 (seed 3, at most 800 orbits).
